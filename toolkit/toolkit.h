@@ -2,15 +2,14 @@
  *
  * Every operation takes its control's handle first (a creator takes the
  * parent's) and returns an int, a handle or a pointer. The toolkit keeps no
- * record per window; the few process-wide variables are declared here.
- * Usable from C and C++.
+ * record per window; the few process-wide variables are declared here, each
+ * in its family's group. The groups follow the order in which the families
+ * build on each other. Usable from C and C++; including this header does not
+ * change what <windows.h> declares for the includer.
  */
 #ifndef KT_TOOLKIT_H
 #define KT_TOOLKIT_H
 
-#ifndef WIN32_LEAN_AND_MEAN
-#define WIN32_LEAN_AND_MEAN
-#endif
 #include <windows.h>
 #include <wchar.h>
 
@@ -18,7 +17,7 @@
 extern "C" {
 #endif
 
-/* ---- Shared process-wide values ---------------------------------------- */
+/* ---- Shared process-wide values (toolkit/core/globals.cpp) ------------- */
 
 /* Two results of the query operations (GetPos, GetSize, kt_CursorGetPos) and
  * the current point of the drawing operations. */
@@ -29,14 +28,31 @@ extern int kt_LastY;
  * advance that takes place. */
 extern int kt_AdvancePending;
 
+/* As a coordinate or a dimension of a top-level window (and of a dialog),
+ * keeps the current value. */
+#define KT_KEEP_CURRENT 999999
+
 /* The application's window procedure; kt_WindowCreate registers it for every
  * top-level window. The application defines it under this name. */
 LRESULT CALLBACK AppWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 
-/* ---- Top-level window --------------------------------------------------- */
+/* Result codes differ between families and verbs; the ones a caller most
+ * easily gets backwards:
+ *   Show   1 when the window was visible before, 0 when hidden;
+ *   Hide   0 when it was visible before, 1 when hidden (kt_WindowHide: 0 done);
+ *   Disable 1 when it was disabled before; Enable 1 when it was enabled before;
+ *   HasFocus 0 when the control has the focus (kt_WindowHasFocus: the handle);
+ *   file operations 0 done, 2 cannot open or create, 3 read or write failed,
+ *   4 file too large; counting file operations -2 and -3. */
 
+/* ---- Top-level window (toolkit/core/window.cpp) ------------------------ */
+
+/* 1 until the first flattening look of kt_WindowSetLook; never back to 1. */
 extern int kt_WindowNeverFlattened;
 
+/* The title is the class name: null while a window of the same title lives,
+ * and for titles naming a system or common-control class ("Edit", "Button",
+ * "ToolbarWindow32", ...). A title may be used again once its window is gone. */
 HWND kt_WindowCreate(HINSTANCE instance, const char *title, int x, int y, int width, int height,
                      const char *frame);
 int kt_WindowDestroy(HWND window);
@@ -46,131 +62,28 @@ int kt_WindowHide(HWND window);
 int kt_WindowMaximize(HWND window);
 int kt_WindowModify(HWND window, const char *frame);
 int kt_WindowSetLook(HWND window, const char *look);
+/* "OFF" toggles the sizing border: it adds one to a window that has none. */
 int kt_WindowSizable(HWND window, const char *onOff);
 int kt_WindowMove(HWND window, int x, int y);
 int kt_WindowCenter(HWND window);
 int kt_WindowGetPos(HWND window);
+/* A given height is below the caption: the caption height is added to it. */
 int kt_WindowResize(HWND window, int width, int height);
 int kt_WindowGetSize(HWND window);
 int kt_WindowSetText(HWND window, const char *text);
+/* Writes up to limit + 1 bytes (limit characters and the terminator): pass
+ * sizeof buffer - 1, not sizeof buffer. */
 int kt_WindowGetText(HWND window, char *buffer, int limit);
 int kt_WindowRedraw(HWND window, const char *erase);
 HWND kt_WindowSetFocus(HWND window);
 HWND kt_WindowHasFocus(HWND window);
+/* Does nothing unless the window has the keyboard focus. The class's
+ * previous brush is deleted when the toolkit made it. */
 int kt_WindowSetBackColor(HWND window, COLORREF color);
 int kt_WindowSetIcon(HWND window, const char *iconName);
 int kt_WindowSetSystemIcon(HWND window, const char *systemIcon);
 
-/* ---- Message boxes ------------------------------------------------------ */
-
-/* Answer codes of kt_MessageBox. */
-enum {
-    KT_ANSWER_NO = 1,
-    KT_ANSWER_IGNORE = 2,
-    KT_ANSWER_RETRY = 3,
-    KT_ANSWER_YES = 4,
-    KT_ANSWER_OK = 5,
-    KT_ANSWER_CANCEL = 6
-};
-
-int kt_MessageShow(HWND owner, const char *caption, char *text, const char *option);
-int kt_MessageBox(HWND owner, const char *caption, const char *text, const char *icon,
-                  const char *buttons);
-
-/* ---- Painting effects --------------------------------------------------- */
-
-HDC kt_DrawCreateCanvas(HWND window, int width, int height, COLORREF color);
-HDC kt_DrawGradient(HWND window, int x1, int y1, int x2, int y2, double strength, int red,
-                    int green, int blue, const char *direction);
-
-/* ---- Single-line edit field --------------------------------------------- */
-
-extern WNDPROC kt_EditPrevProc;
-extern WNDPROC kt_EditPasswordPrevProc;
-
-HWND kt_EditCreate(HWND parent, int x, int y, int width, int height, const char *align, int limit);
-HWND kt_EditCreatePassword(HWND parent, int x, int y, int width, int height, int limit);
-HWND kt_EditModify(HWND field, int x, int y, int width, int height, const char *border,
-                   const char *align, int limit);
-int kt_EditSetText(HWND field, const char *text);
-/* The buffer must hold the field's limit + 2 bytes. */
-int kt_EditGetText(HWND field, char *buffer);
-int kt_EditGetLength(HWND field);
-char *kt_EditGetSelText(HWND field);
-int kt_EditSetLimit(HWND field, int limit);
-int kt_EditGetLimit(HWND field);
-int kt_EditSetLeftMargin(HWND field, int margin);
-int kt_EditSetEditable(HWND field, const char *onOff);
-HBRUSH kt_EditColors(HWND field, COLORREF text, COLORREF back, HDC dc, HWND control);
-int kt_EditAdvanceFocus(HWND from, HWND to);
-int kt_EditSaveFile(HWND field, const char *path);
-int kt_EditLoadFile(HWND field, const char *path);
-HFONT kt_EditCreateFont(HWND field, int points, int weight, int style, int unused, const char *face);
-int kt_EditSetFont(HWND field, HFONT font);
-int kt_EditDestroy(HWND field);
-int kt_EditHide(HWND field);
-int kt_EditShow(HWND field);
-int kt_EditMove(HWND field, int x, int y);
-int kt_EditCenter(HWND field);
-int kt_EditGetPos(HWND field);
-int kt_EditResize(HWND field, int width, int height);
-int kt_EditGetSize(HWND field);
-int kt_EditFitParent(HWND field, int x, int y, int widthDiff, int heightDiff);
-int kt_EditDisable(HWND field);
-int kt_EditEnable(HWND field);
-int kt_EditRedraw(HWND field);
-HWND kt_EditSetFocus(HWND field);
-int kt_EditHasFocus(HWND field);
-
-/* ---- Drawing target, text and fonts -------------------------------------- */
-
-enum { KT_DRAW_CLIENT = 0, KT_DRAW_WINDOW = 1, KT_DRAW_MEMORY = 2 };
-
-extern int kt_DrawTarget;
-extern HDC kt_DrawMemoryDC;
-
-int kt_DrawSetTarget(HWND window, const char *target);
-HDC kt_DrawSetMemoryDC(HDC dc);
-int kt_DrawText(HWND window, int x, int y, const char *text, COLORREF color, HFONT font,
-                COLORREF back);
-int kt_DrawNumber(HWND window, int x, int y, double value, int decimals, COLORREF color,
-                  HFONT font, COLORREF back);
-int kt_DrawTextEmbossed(HWND window, int x, int y, int offset, const char *text, COLORREF color,
-                        HFONT font, COLORREF back);
-int kt_DrawTextVertical(HWND window, int x, int y, int step, const char *text, COLORREF color,
-                        HFONT font, COLORREF back);
-int kt_DrawTextVerticalEmbossed(HWND window, int x, int y, int step, int offset, const char *text,
-                                COLORREF color, HFONT font, COLORREF back);
-int kt_DrawInvalidateRect(HWND window, RECT rect, const char *erase);
-HFONT kt_FontCreate(int height, int width, int angle, int weight, int style, int pitchFamily,
-                    const char *face);
-
-/* ---- Lines, frames and shapes ------------------------------------------- */
-
-int kt_DrawPixel(HWND window, int x, int y, COLORREF color);
-COLORREF kt_DrawGetPixel(HWND window, int x, int y);
-int kt_DrawLine(HWND window, int x1, int y1, int x2, int y2, COLORREF color);
-int kt_DrawLineDashed(HWND window, int x1, int y1, int x2, int y2, COLORREF color, COLORREF back);
-int kt_DrawLineDotted(HWND window, int x1, int y1, int x2, int y2, COLORREF color, COLORREF back);
-int kt_DrawLineDashDot(HWND window, int x1, int y1, int x2, int y2, COLORREF color, COLORREF back);
-int kt_DrawLineDashDotDot(HWND window, int x1, int y1, int x2, int y2, COLORREF color,
-                          COLORREF back);
-int kt_DrawGrid(HWND window, int x, int y, int width, int height, int spacing, COLORREF color);
-int kt_DrawFillRect(HWND window, int x, int y, int width, int height, COLORREF color);
-int kt_DrawRectangle(HWND window, int left, int top, int right, int bottom, COLORREF fill,
-                     int penWidth, COLORREF penColor);
-int kt_DrawLine3D(HWND window, int x, int y, int length, const char *direction, const char *look,
-                  int thickness);
-int kt_DrawFrame3D(HWND window, int x, int y, int width, int height, const char *look, int inset);
-int kt_DrawBlit(HWND window, HDC source, int x, int y, int width, int height);
-int kt_DrawIcon(HWND window, int x, int y, const char *iconName);
-int kt_DrawSystemIcon(HWND window, int x, int y, const char *systemIcon);
-int kt_DrawBitmap(HWND window, int x, int y, const char *bitmapName);
-int kt_DrawBitmapStretched(HWND window, int x, int y, int width, int height,
-                           const char *bitmapName);
-int kt_DrawGetScreenMax(int *maxWidth, int *maxHeight);
-
-/* ---- Number and string helpers ------------------------------------------ */
+/* ---- Number and string helpers (toolkit/services/number.cpp, string.cpp) - */
 
 /* Room for the fixed-point text of any double with up to 8 decimals. */
 #define KT_NUM_TEXT_MAX 330
@@ -206,7 +119,150 @@ void *kt_MemAlloc(int count);
 void *kt_MemAlloc2(int count);
 void *kt_MemAlloc3(int count);
 
-/* ---- Text file helpers -------------------------------------------------- */
+/* ---- Drawing target, text and fonts (toolkit/draw/target.cpp, text.cpp,
+ *      font.cpp) ---------------------------------------------------------- */
+
+enum { KT_DRAW_CLIENT = 0, KT_DRAW_WINDOW = 1, KT_DRAW_MEMORY = 2 };
+
+extern int kt_DrawTarget;
+extern HDC kt_DrawMemoryDC;
+
+int kt_DrawSetTarget(HWND window, const char *target);
+HDC kt_DrawSetMemoryDC(HDC dc);
+int kt_DrawText(HWND window, int x, int y, const char *text, COLORREF color, HFONT font,
+                COLORREF back);
+int kt_DrawNumber(HWND window, int x, int y, double value, int decimals, COLORREF color,
+                  HFONT font, COLORREF back);
+int kt_DrawTextEmbossed(HWND window, int x, int y, int offset, const char *text, COLORREF color,
+                        HFONT font, COLORREF back);
+int kt_DrawTextVertical(HWND window, int x, int y, int step, const char *text, COLORREF color,
+                        HFONT font, COLORREF back);
+int kt_DrawTextVerticalEmbossed(HWND window, int x, int y, int step, int offset, const char *text,
+                                COLORREF color, HFONT font, COLORREF back);
+int kt_DrawInvalidateRect(HWND window, RECT rect, const char *erase);
+HFONT kt_FontCreate(int height, int width, int angle, int weight, int style, int pitchFamily,
+                    const char *face);
+
+/* ---- Single-line edit field (toolkit/text/edit.cpp) --------------------- */
+
+extern WNDPROC kt_EditPrevProc;
+extern WNDPROC kt_EditPasswordPrevProc;
+
+HWND kt_EditCreate(HWND parent, int x, int y, int width, int height, const char *align, int limit);
+HWND kt_EditCreatePassword(HWND parent, int x, int y, int width, int height, int limit);
+HWND kt_EditModify(HWND field, int x, int y, int width, int height, const char *border,
+                   const char *align, int limit);
+int kt_EditSetText(HWND field, const char *text);
+/* Copies at most limit + 1 characters, so the buffer must hold the field's
+ * limit + 2 bytes; longer text (set by kt_EditSetText) is read cut. A field
+ * whose limit is above 65534 (limit 0 gives the platform's maximum) needs
+ * only kt_EditGetLength + 1 bytes: no more than the whole text and its
+ * terminator are ever written. Returns the number of characters copied. */
+int kt_EditGetText(HWND field, char *buffer);
+/* The whole text, cut to size - 1 characters, always terminated; the
+ * number of characters copied. Whatever the field's limit. */
+int kt_EditGetTextSized(HWND field, char *buffer, int size);
+int kt_EditGetLength(HWND field);
+/* The toolkit's copy, valid until the next call; null (not "") when the
+ * selection is empty at the very start. Do not free it. */
+char *kt_EditGetSelText(HWND field);
+int kt_EditSetLimit(HWND field, int limit);
+int kt_EditGetLimit(HWND field);
+int kt_EditSetLeftMargin(HWND field, int margin);
+/* Non-zero when done, 0 for a keyword other than "ON" or "OFF". */
+int kt_EditSetEditable(HWND field, const char *onOff);
+/* For WM_CTLCOLOREDIT; the brush stays the toolkit's (deleted at the next
+ * matching call): return it, do not delete it. */
+HBRUSH kt_EditColors(HWND field, COLORREF text, COLORREF back, HDC dc, HWND control);
+int kt_EditAdvanceFocus(HWND from, HWND to);
+int kt_EditSaveFile(HWND field, const char *path);
+int kt_EditLoadFile(HWND field, const char *path);
+/* The font is the caller's to delete, after the field is gone. */
+HFONT kt_EditCreateFont(HWND field, int points, int weight, int style, int unused, const char *face);
+int kt_EditSetFont(HWND field, HFONT font);
+int kt_EditDestroy(HWND field);
+int kt_EditHide(HWND field);
+int kt_EditShow(HWND field);
+int kt_EditMove(HWND field, int x, int y);
+int kt_EditCenter(HWND field);
+int kt_EditGetPos(HWND field);
+int kt_EditResize(HWND field, int width, int height);
+int kt_EditGetSize(HWND field);
+int kt_EditFitParent(HWND field, int x, int y, int widthDiff, int heightDiff);
+int kt_EditDisable(HWND field);
+int kt_EditEnable(HWND field);
+int kt_EditRedraw(HWND field);
+HWND kt_EditSetFocus(HWND field);
+/* 0 when the field has the focus, 1 when not (unlike kt_WindowHasFocus). */
+int kt_EditHasFocus(HWND field);
+
+/* ---- Lines, frames and shapes (toolkit/draw/shapes.cpp, images.cpp) ---- */
+
+int kt_DrawPixel(HWND window, int x, int y, COLORREF color);
+COLORREF kt_DrawGetPixel(HWND window, int x, int y);
+int kt_DrawLine(HWND window, int x1, int y1, int x2, int y2, COLORREF color);
+int kt_DrawLineDashed(HWND window, int x1, int y1, int x2, int y2, COLORREF color, COLORREF back);
+int kt_DrawLineDotted(HWND window, int x1, int y1, int x2, int y2, COLORREF color, COLORREF back);
+int kt_DrawLineDashDot(HWND window, int x1, int y1, int x2, int y2, COLORREF color, COLORREF back);
+int kt_DrawLineDashDotDot(HWND window, int x1, int y1, int x2, int y2, COLORREF color,
+                          COLORREF back);
+int kt_DrawGrid(HWND window, int x, int y, int width, int height, int spacing, COLORREF color);
+int kt_DrawFillRect(HWND window, int x, int y, int width, int height, COLORREF color);
+int kt_DrawRectangle(HWND window, int left, int top, int right, int bottom, COLORREF fill,
+                     int penWidth, COLORREF penColor);
+int kt_DrawLine3D(HWND window, int x, int y, int length, const char *direction, const char *look,
+                  int thickness);
+int kt_DrawFrame3D(HWND window, int x, int y, int width, int height, const char *look, int inset);
+int kt_DrawBlit(HWND window, HDC source, int x, int y, int width, int height);
+int kt_DrawIcon(HWND window, int x, int y, const char *iconName);
+int kt_DrawSystemIcon(HWND window, int x, int y, const char *systemIcon);
+int kt_DrawBitmap(HWND window, int x, int y, const char *bitmapName);
+int kt_DrawBitmapStretched(HWND window, int x, int y, int width, int height,
+                           const char *bitmapName);
+int kt_DrawGetScreenMax(int *maxWidth, int *maxHeight);
+
+/* ---- Common window operations (toolkit/core/verbs.cpp) ----------------- */
+
+/* Written once and copied into each family under its own name (kt_EditMove,
+ * kt_EditHide, ...); the copies are declared in their families' groups. */
+
+/* ---- Message boxes (toolkit/core/message.cpp) --------------------------- */
+
+/* Answer codes of kt_MessageBox. */
+enum {
+    KT_ANSWER_NO = 1,
+    KT_ANSWER_IGNORE = 2,
+    KT_ANSWER_RETRY = 3,
+    KT_ANSWER_YES = 4,
+    KT_ANSWER_OK = 5,
+    KT_ANSWER_CANCEL = 6
+};
+
+int kt_MessageShow(HWND owner, const char *caption, char *text, const char *option);
+int kt_MessageBox(HWND owner, const char *caption, const char *text, const char *icon,
+                  const char *buttons);
+
+/* ---- Painting effects (toolkit/core/effects.cpp) ------------------------ */
+
+/* A canvas is a memory context with a bitmap of the toolkit's selected into
+ * it, and becomes kt_DrawMemoryDC. It is the caller's: free it with
+ * kt_DrawFreeCanvas (DeleteDC alone leaks the bitmap). Null when the bitmap
+ * cannot be made. */
+HDC kt_DrawCreateCanvas(HWND window, int width, int height, COLORREF color);
+HDC kt_DrawGradient(HWND window, int x1, int y1, int x2, int y2, double strength, int red,
+                    int green, int blue, const char *direction);
+/* Deletes the context and the bitmap selected into it; kt_DrawMemoryDC no
+ * longer refers to it. 0 done, 1 when it is no memory context. */
+int kt_DrawFreeCanvas(HDC canvas);
+
+/* ---- System information (toolkit/services/sysinfo.cpp) ------------------ */
+
+int kt_SysInfoOsVersion(const char *keyword);
+/* The code of a version record, and its message text into a buffer of the
+ * given size (the text "SHOW" would display). */
+int kt_SysInfoDescribe(const OSVERSIONINFOA *version, char *text, int size);
+
+/* ---- Text file helpers (toolkit/services/textfile.cpp) ------------------ */
 
 /* kt_FileReadHead appends at most this many characters (10 lines of at most
  * 1999): the destination needs that much room beyond its current text, plus
@@ -232,7 +288,8 @@ int kt_FileRemove(const char *path);
 int kt_DirCreate(const char *path);
 int kt_DirCreateTree(HWND owner, const wchar_t *path);
 
-/* ---- Settings and date/time text ---------------------------------------- */
+/* ---- Settings and date/time text (toolkit/services/settings.cpp,
+ *      timetext.cpp) ------------------------------------------------------ */
 
 /* The number of characters copied (a longer value is cut to the buffer), or
  * -1 when the key has no value; the buffer then holds ten spaces, cut to
@@ -247,13 +304,6 @@ int kt_IniWrite(const char *path, const char *section, const char *key, const ch
 char *kt_TimeText(const char *keyword, const char *separator);
 /* The same text for a given moment instead of the clock. */
 char *kt_TimeTextOf(const SYSTEMTIME *moment, const char *keyword, const char *separator);
-
-/* ---- System information ------------------------------------------------- */
-
-int kt_SysInfoOsVersion(const char *keyword);
-/* The code of a version record, and its message text into a buffer of the
- * given size (the text "SHOW" would display). */
-int kt_SysInfoDescribe(const OSVERSIONINFOA *version, char *text, int size);
 
 #ifdef __cplusplus
 }

@@ -27,11 +27,11 @@ int kt_DrawText(HWND window, int x, int y, const char *text, COLORREF color, HFO
 
 // The number's text is formatted into a fixed buffer that a bounded formatter
 // can never overrun; a negative count of decimals leaves it empty.
-#define KT_DRAW_NUMBER_TEXT 100
+enum { kNumberTextMax = 100 };
 
 int kt_DrawNumber(HWND window, int x, int y, double value, int decimals, COLORREF color,
                   HFONT font, COLORREF back) {
-    char text[KT_DRAW_NUMBER_TEXT] = "";
+    char text[kNumberTextMax] = "";
     kt_NumFormatSized(text, sizeof text, value, decimals);
     return kt_DrawText(window, x, y, text, color, font, back);
 }

@@ -18,10 +18,10 @@ int kt_StrDiffLength = 0;
 
 // Decimal counts are single digits, one per "f" conversion; a format holds
 // at most this many of either (more are ignored).
-#define KT_MAX_FLOAT_DECIMALS 10
-#define KT_DEFAULT_DECIMALS 2
+enum { kMaxFloatDecimals = 10 };
+enum { kDefaultDecimals = 2 };
 // Longest text one value may append.
-#define KT_VALUE_TEXT_MAX 99
+enum { kValueTextMax = 99 };
 
 enum ValueKind { VALUE_INT, VALUE_UINT, VALUE_LONG, VALUE_ULONG, VALUE_DOUBLE, VALUE_TEXT };
 
@@ -48,16 +48,16 @@ static const Conversion *FindConversion(char letter) {
 
 // Every digit of the format, in order, is the decimal count of the next "f";
 // returns how many were collected.
-static int CollectDecimalCounts(const char *format, int counts[KT_MAX_FLOAT_DECIMALS]) {
+static int CollectDecimalCounts(const char *format, int counts[kMaxFloatDecimals]) {
     int found = 0;
-    for (const char *p = format; *p && found < KT_MAX_FLOAT_DECIMALS; ++p)
+    for (const char *p = format; *p && found < kMaxFloatDecimals; ++p)
         if (*p >= '0' && *p <= '9') counts[found++] = *p - '0';
     return found;
 }
 
-// The value's text, cut to KT_VALUE_TEXT_MAX characters.
+// The value's text, cut to kValueTextMax characters.
 static void FormatValue(char *text, const Conversion *c, int decimals, va_list *values) {
-    const size_t room = KT_VALUE_TEXT_MAX;
+    const size_t room = kValueTextMax;
     switch (c->kind) {
     case VALUE_INT: _snprintf(text, room, c->format, va_arg(*values, int)); break;
     case VALUE_UINT: _snprintf(text, room, c->format, va_arg(*values, unsigned int)); break;
@@ -74,7 +74,7 @@ static void FormatValue(char *text, const Conversion *c, int decimals, va_list *
 }
 
 char *kt_StrFormatValues(char *destination, const char *format, ...) {
-    int counts[KT_MAX_FLOAT_DECIMALS];
+    int counts[kMaxFloatDecimals];
     int countsFound = CollectDecimalCounts(format, counts);
     int floatsSeen = 0;
     va_list values;
@@ -84,12 +84,12 @@ char *kt_StrFormatValues(char *destination, const char *format, ...) {
         if (!p[1]) break;
         const Conversion *c = FindConversion(*++p);
         if (!c) continue;
-        int decimals = KT_DEFAULT_DECIMALS;
+        int decimals = kDefaultDecimals;
         if (c->kind == VALUE_DOUBLE) {
             if (floatsSeen < countsFound) decimals = counts[floatsSeen];
             ++floatsSeen;
         }
-        char text[KT_VALUE_TEXT_MAX + 1];
+        char text[kValueTextMax + 1];
         FormatValue(text, c, decimals, &values);
         lstrcatA(destination, text);
     }
