@@ -1,7 +1,5 @@
 // Message boxes over the system's MessageBoxA: icon and buttons chosen by
 // keywords, the system's answer translated into the toolkit's codes.
-#include <string.h>
-
 #include "../toolkit.h"
 #include "keywords.h"
 
@@ -93,10 +91,16 @@ static int ToolkitAnswer(int system) {
     return system;
 }
 
+struct ShowOption {
+    const char *keyword;
+};
+
+// "D" hands back an emptied buffer, for a caller that reuses it.
+static const ShowOption kEmptyAfterwards[] = {{"D"}};
+
 int kt_MessageShow(HWND owner, const char *caption, char *text, const char *option) {
     MessageBoxA(owner, text, caption, MB_OK);
-    // "D" hands back an emptied buffer, for a caller that reuses it.
-    if (text && option && strcmp(option, "D") == 0) text[0] = 0;
+    if (text && ktFindKeyword(kEmptyAfterwards, option)) text[0] = 0;
     return 0;
 }
 

@@ -177,12 +177,20 @@ static const Line3DStroke kLine3DStrokes[4] = {
 };
 
 // "LOWER" is the sunken look; anything else is raised.
-static BOOL IsLowered(const char *look) { return look && lstrcmpA(look, "LOWER") == 0; }
+struct LookKeyword {
+    const char *keyword;
+};
+
+static const LookKeyword kLoweredLook[] = {{"LOWER"}};
+
+static BOOL IsLowered(const char *look) {
+    return ktFindKeyword(kLoweredLook, look, kCompareLstrcmpA) != NULL;
+}
 
 // The current point ends where the last stroke ends, as for any line.
 int kt_DrawLine3D(HWND window, int x, int y, int length, const char *direction, const char *look,
                   int thickness) {
-    const Line3DDirection *d = ktFindKeyword(kLine3DDirections, direction);
+    const Line3DDirection *d = ktFindKeyword(kLine3DDirections, direction, kCompareLstrcmpA);
     const BYTE *greys = IsLowered(look) ? kLoweredGreys : kRaisedGreys;
     KtPaint paint;
     HDC dc = ktPaintBegin(&paint, window);

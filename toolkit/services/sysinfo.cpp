@@ -113,12 +113,18 @@ int kt_SysInfoDescribe(const OSVERSIONINFOA *version, char *text, int size) {
     return row->code;
 }
 
+struct ShowKeyword {
+    const char *keyword;
+};
+
+static const ShowKeyword kShowKeyword[] = {{"SHOW"}};
+
 int kt_SysInfoOsVersion(const char *keyword) {
     OSVERSIONINFOA version;
     memset(&version, 0, sizeof version);
     version.dwOSVersionInfoSize = sizeof version;
     GetVersionExA(&version);
-    BOOL show = keyword && lstrcmpA(keyword, "SHOW") == 0;
+    BOOL show = ktFindKeyword(kShowKeyword, keyword, kCompareLstrcmpA) != NULL;
     char message[kMessageMax];
     int code = kt_SysInfoDescribe(&version, message, sizeof message);
     if (show) MessageBoxA(NULL, message, "OS version info", MB_OK);
