@@ -4,6 +4,7 @@
 
 #include <cstdio>
 
+#include "gdi_count.h"
 #include "harness.h"
 
 namespace {
@@ -91,14 +92,55 @@ TEST(Window, CalculatorFrameGivesClassAndStylesAndCaptionHeight) {
     EXPECT_EQ(GetWindowLongPtrA(w, GWLP_WNDPROC), (LONG_PTR)AppWindowProc);
 }
 
-TEST(Window, SameTitleTwiceGivesNullEvenAfterTheFirstIsGone) {
+// Two live windows with one title stay impossible, but a title is free
+// again once its window is gone, with the class made anew from the new call.
+TEST(Window, TitleIsRefusedWhileItsWindowLivesAndFreeAfterwards) {
     std::string title = UniqueTitle("twice");
-    HWND first = kt_WindowCreate(Instance(), title.c_str(), 0, 0, 100, 100, "CLO");
+    HWND first = kt_WindowCreate(Instance(), title.c_str(), 0, 0, 100, 100, "NOCLO");
     ASSERT_NE(first, nullptr);
     EXPECT_EQ(kt_WindowCreate(Instance(), title.c_str(), 0, 0, 100, 100, "CLO"), nullptr);
+    EXPECT_TRUE(IsWindow(first));
     EXPECT_EQ(kt_WindowDestroy(first), 0);
-    EXPECT_EQ(kt_WindowCreate(Instance(), title.c_str(), 0, 0, 100, 100, "CLO"), nullptr);
     EXPECT_EQ(kt_WindowDestroy(first), 1);
+    for (const char *frame : {"CLO", "NOCLO", "CLO"}) {
+        HWND again = kt_WindowCreate(Instance(), title.c_str(), 5, 6, 120, 80, frame);
+        ASSERT_NE(again, nullptr) << frame;
+        EXPECT_EQ(ClassStyleOf(again), (DWORD)(CS_DBLCLKS | (frame[0] == 'N' ? CS_NOCLOSE : 0))) << frame;
+        EXPECT_EQ(GetWindowLongPtrA(again, GWLP_WNDPROC), (LONG_PTR)AppWindowProc);
+        EXPECT_EQ(OuterOf(again).left, 5);
+        EXPECT_NE(GetClassLongPtrA(again, GCLP_HBRBACKGROUND), 0);
+        EXPECT_EQ(kt_WindowDestroy(again), 0);
+    }
+}
+
+LRESULT CALLBACK OtherProc(HWND w, UINT m, WPARAM wp, LPARAM lp) { return DefWindowProcA(w, m, wp, lp); }
+
+// A title that names a class of the platform, of the common controls or one
+// of the program's own would register a module class that captures every
+// later control of that name; such titles are refused (class names ignore
+// case), and the controls keep working.
+TEST(Window, TitlesThatNameAnotherClassAreRefused) {
+    WNDCLASSEXA own;
+    ZeroMemory(&own, sizeof own);
+    own.cbSize = sizeof own;
+    own.lpfnWndProc = OtherProc;
+    own.hInstance = Instance();
+    own.lpszClassName = "ProgramOwnClass";
+    ASSERT_NE(RegisterClassExA(&own), 0);
+    for (const char *title : {"Edit", "edit", "BUTTON", "ListBox", "ComboBox", "Static", "#32770",
+                              "ToolbarWindow32", "SysListView32", "msctls_progress32",
+                              "msctls_statusbar32", "RichEdit", "RICHEDIT", "ProgramOwnClass"}) {
+        EXPECT_EQ(kt_WindowCreate(Instance(), title, 0, 0, 100, 100, "CLO"), nullptr) << title;
+    }
+    HWND parent = kt_WindowCreate(Instance(), UniqueTitle("host").c_str(), 0, 0, 300, 100, "CLO");
+    HWND field = kt_EditCreate(parent, 5, 5, 100, 20, "L", 10);
+    ASSERT_NE(field, nullptr);
+    char className[32];
+    GetClassNameA(field, className, sizeof className);
+    EXPECT_EQ(lstrcmpiA(className, "Edit"), 0);
+    kt_EditSetText(field, "typed");
+    EXPECT_EQ(TextOf(field), "typed");
+    UnregisterClassA("ProgramOwnClass", Instance());
 }
 
 TEST(Window, EmptyTitleNamesTheClassAfterTheInstance) {
@@ -234,6 +276,19 @@ TEST(Window, CenterSitsHalfACaptionAboveTheMiddle) {
     EXPECT_EQ(r.top, (GetSystemMetrics(SM_CYSCREEN) - height - GetSystemMetrics(SM_CYCAPTION)) / 2);
 }
 
+// Hiding keeps the window where it was.
+TEST(Window, HideThenShowLeavesTheWindowInPlace) {
+    HWND w = kt_WindowCreate(Instance(), UniqueTitle("place").c_str(), 123, 77, 200, 100, "CLO");
+    RECT before = OuterOf(w);
+    EXPECT_EQ(kt_WindowHide(w), 0);
+    EXPECT_FALSE(IsWindowVisible(w));
+    RECT hidden = OuterOf(w);
+    EXPECT_TRUE(EqualRect(&before, &hidden));
+    kt_WindowShow(w);
+    RECT after = OuterOf(w);
+    EXPECT_TRUE(EqualRect(&before, &after)) << after.left << "," << after.top;
+}
+
 TEST(Window, ShowHideAndMaximizeReportThePreviousVisibility) {
     HWND w = kt_WindowCreate(Instance(), UniqueTitle("show").c_str(), 0, 0, 200, 100, "MIN_MAX_CLO");
     EXPECT_EQ(kt_WindowHide(w), 0);
@@ -279,6 +334,67 @@ TEST(Window, SystemIconBecomesTheClassIcon) {
     EXPECT_EQ(GetClassLongPtrA(w, GCLP_HICON), 0);
     kt_WindowSetSystemIcon(w, (const char *)IDI_QUESTION);
     EXPECT_NE(GetClassLongPtrA(w, GCLP_HICON), 0);
+}
+
+}  // namespace
+
+namespace {
+
+// Every brush the toolkit sets as a background and later replaces is
+// deleted; a system colour index or a brush of the caller's is never
+// deleted, and nothing accumulates over a thousand changes.
+TEST(Window, ReplacedBackgroundBrushesAreDeletedWhenTheToolkitMadeThem) {
+    HWND w = kt_WindowCreate(Instance(), UniqueTitle("brush").c_str(), 0, 0, 200, 100, "CLO");
+    kt_WindowSetFocus(w);
+    ASSERT_EQ(kt_WindowHasFocus(w), w);
+    HGDIOBJ created = (HGDIOBJ)GetClassLongPtrA(w, GCLP_HBRBACKGROUND);
+    kt_WindowSetBackColor(w, RGB(1, 2, 3));
+    EXPECT_EQ(GetObjectType(created), 0u) << "the creation's brush is the toolkit's";
+    int before = CountGdiObjects();
+    for (int i = 0; i < 1000; ++i) {
+        HGDIOBJ old = (HGDIOBJ)GetClassLongPtrA(w, GCLP_HBRBACKGROUND);
+        kt_WindowSetBackColor(w, RGB(i % 256, 0, 0));
+        ASSERT_EQ(GetObjectType(old), 0u) << i;
+    }
+    EXPECT_EQ(CountGdiObjects(), before);
+
+    HBRUSH callers = CreateSolidBrush(RGB(9, 9, 9));
+    SetClassLongPtrA(w, GCLP_HBRBACKGROUND, (LONG_PTR)callers);
+    kt_WindowSetBackColor(w, RGB(4, 5, 6));
+    EXPECT_EQ(GetObjectType(callers), (DWORD)OBJ_BRUSH);
+    SetClassLongPtrA(w, GCLP_HBRBACKGROUND, (LONG_PTR)(COLOR_WINDOW + 1));
+    kt_WindowSetBackColor(w, RGB(7, 8, 9));
+    HGDIOBJ last = (HGDIOBJ)GetClassLongPtrA(w, GCLP_HBRBACKGROUND);
+    EXPECT_EQ(GetObjectType(last), (DWORD)OBJ_BRUSH);
+    DeleteObject(callers);
+}
+
+LRESULT CALLBACK FocusChildOnCreate(HWND w, UINT m, WPARAM wp, LPARAM lp) {
+    if (m == WM_CREATE) SetFocus(kt_EditCreate(w, 10, 10, 100, 20, "L", 10));
+    return DefWindowProcA(w, m, wp, lp);
+}
+
+COLORREF ClientPixel(HWND w, int x, int y) {
+    HDC dc = GetDC(w);
+    COLORREF c = GetPixel(dc, x, y);
+    ReleaseDC(w, dc);
+    return c;
+}
+
+// A child that takes the focus while the window is created does not cost
+// the window its background: the client area is the button face.
+TEST(Window, CreationGivesTheBackgroundWhereverTheFocusWent) {
+    g_testWindowProc = FocusChildOnCreate;
+    HWND w = kt_WindowCreate(Instance(), UniqueTitle("childfocus").c_str(), 40, 40, 300, 120, "CLO");
+    g_testWindowProc = nullptr;
+    ASSERT_NE(w, nullptr);
+    EXPECT_NE(GetFocus(), w);
+    EXPECT_NE(GetClassLongPtrA(w, GCLP_HBRBACKGROUND), 0);
+    COLORREF face = GetSysColor(COLOR_BTNFACE);
+    DWORD until = GetTickCount() + 5000;
+    InvalidateRect(w, NULL, TRUE);
+    while (ClientPixel(w, 250, 90) != face && (int)(until - GetTickCount()) > 0) PumpMessages();
+    EXPECT_EQ(ClientPixel(w, 250, 90), face);
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "verbs.h"
 
+#include <stdlib.h>
+
 #include "keywords.h"
 
 #include "../draw/fontmake.h"
@@ -100,10 +102,21 @@ int ktVerbSetWindowText(HWND w, const char *text) {
     return 0;
 }
 
-// The caller's buffer holds limit + 2 bytes, so at most limit + 1 characters.
+// Room for limit + 1 characters and the terminator.
+static const unsigned long long kLimitSlack = 2;
+// Above this a buffer of limit + 2 bytes cannot be what the caller holds
+// (limit 0 gives the platform's maximum, 2147483646, and limit + 2 would not
+// even fit an int): the size passed is then that of the text itself.
+static const unsigned long long kPlainLimitMax = 65534;
+
 int ktVerbGetTextLimited(HWND w, char *buffer) {
-    int limit = (int)SendMessageA(w, EM_GETLIMITTEXT, 0, 0);
-    return (int)SendMessageA(w, WM_GETTEXT, (WPARAM)(limit + 2), (LPARAM)buffer);
+    unsigned long long limit = (DWORD)SendMessageA(w, EM_GETLIMITTEXT, 0, 0);
+    unsigned long long size = limit + kLimitSlack;
+    if (limit > kPlainLimitMax) {
+        unsigned long long whole = (unsigned long long)GetWindowTextLengthA(w) + 1;
+        if (whole < size) size = whole;
+    }
+    return (int)SendMessageA(w, WM_GETTEXT, (WPARAM)size, (LPARAM)buffer);
 }
 
 HFONT ktVerbCreateFont(HWND w, int points, int weight, int style, int unused, const char *face) {
@@ -116,9 +129,52 @@ int ktVerbSetFont(HWND w, HFONT font) {
     return 0;
 }
 
-int ktVerbSetBackColor(HWND w, COLORREF color) {
-    SetClassLongPtrA(w, GCLP_HBRBACKGROUND, (LONG_PTR)CreateSolidBrush(color));
+// The background brushes this toolkit made and that are still some class's.
+// Only these are deleted when replaced: a class may also hold a system colour
+// index or a brush of the caller's, which are not the toolkit's to delete.
+static HBRUSH *gMadeBrushes = NULL;
+static int gMadeBrushCount = 0, gMadeBrushRoom = 0;
+
+static int MadeBrushIndex(HBRUSH brush) {
+    for (int i = 0; i < gMadeBrushCount; ++i)
+        if (gMadeBrushes[i] == brush) return i;
+    return -1;
+}
+
+static BOOL RememberMadeBrush(HBRUSH brush) {
+    if (gMadeBrushCount == gMadeBrushRoom) {
+        int room = gMadeBrushRoom ? gMadeBrushRoom * 2 : 8;
+        HBRUSH *grown = (HBRUSH *)realloc(gMadeBrushes, (size_t)room * sizeof *grown);
+        if (!grown) return FALSE;
+        gMadeBrushes = grown;
+        gMadeBrushRoom = room;
+    }
+    gMadeBrushes[gMadeBrushCount++] = brush;
+    return TRUE;
+}
+
+void ktForgetBackgroundBrush(HBRUSH brush) {
+    int i = MadeBrushIndex(brush);
+    if (i >= 0) gMadeBrushes[i] = gMadeBrushes[--gMadeBrushCount];
+}
+
+void ktReplaceBackgroundBrush(HWND w, COLORREF color) {
+    if (!IsWindow(w)) return;
+    HBRUSH brush = CreateSolidBrush(color);
+    if (!brush) return;
+    HBRUSH old = (HBRUSH)SetClassLongPtrA(w, GCLP_HBRBACKGROUND, (LONG_PTR)brush);
+    // A brush that cannot be remembered is left to its class rather than
+    // risk deleting it while in use; it only leaks.
+    RememberMadeBrush(brush);
+    if (old && old != brush && MadeBrushIndex(old) >= 0) {
+        ktForgetBackgroundBrush(old);
+        DeleteObject(old);
+    }
     InvalidateRect(w, NULL, TRUE);
+}
+
+int ktVerbSetBackColor(HWND w, COLORREF color) {
+    ktReplaceBackgroundBrush(w, color);
     return 0;
 }
 

@@ -38,26 +38,26 @@ struct FrameRestyle {
     DWORD exStyle, style, classStyle;
 };
 
-#define KT_REDRAW_CLASS (CS_VREDRAW | CS_HREDRAW | CS_DBLCLKS)
-#define KT_CAPTION_MENU (WS_CAPTION | WS_SYSMENU)
+static const DWORD kRedrawClass = CS_VREDRAW | CS_HREDRAW | CS_DBLCLKS;
+static const DWORD kCaptionMenu = WS_CAPTION | WS_SYSMENU;
 
 static const FrameRestyle kFrameRestyles[] = {
-    {"NOLIST", WS_EX_WINDOWEDGE, WS_POPUP | WS_DLGFRAME, KT_REDRAW_CLASS},
-    {"TOOLWIN", WS_EX_TOOLWINDOW, WS_CAPTION, KT_REDRAW_CLASS},
-    {"TOOLWIN_NOCLO", WS_EX_TOOLWINDOW, KT_CAPTION_MENU, CS_NOCLOSE | KT_REDRAW_CLASS},
-    {"TOOLWIN_CLO", WS_EX_TOOLWINDOW, KT_CAPTION_MENU, KT_REDRAW_CLASS},
-    {"EMPTYLIST", WS_EX_WINDOWEDGE, WS_CAPTION, KT_REDRAW_CLASS},
-    {"NOCLO", WS_EX_WINDOWEDGE, KT_CAPTION_MENU, CS_NOCLOSE | KT_REDRAW_CLASS},
-    {"CLO", WS_EX_WINDOWEDGE, KT_CAPTION_MENU, KT_REDRAW_CLASS},
-    {"QUE_NOCLO", WS_EX_CONTEXTHELP, KT_CAPTION_MENU, CS_NOCLOSE | KT_REDRAW_CLASS},
-    {"QUE_CLO", WS_EX_CONTEXTHELP, KT_CAPTION_MENU, KT_REDRAW_CLASS},
-    {"NOMIN_MAX_NOCLO", WS_EX_WINDOWEDGE, KT_CAPTION_MENU | WS_MAXIMIZEBOX, CS_NOCLOSE | KT_REDRAW_CLASS},
-    {"MIN_NOMAX_NOCLO", WS_EX_WINDOWEDGE, KT_CAPTION_MENU | WS_MINIMIZEBOX, CS_NOCLOSE | KT_REDRAW_CLASS},
-    {"MIN_NOMAX_CLO", WS_EX_WINDOWEDGE, KT_CAPTION_MENU | WS_MINIMIZEBOX, KT_REDRAW_CLASS},
-    {"NOMIN_MAX_CLO", WS_EX_WINDOWEDGE, KT_CAPTION_MENU | WS_MAXIMIZEBOX, KT_REDRAW_CLASS},
-    {"MIN_MAX_NOCLO", WS_EX_WINDOWEDGE, KT_CAPTION_MENU | WS_MINIMIZEBOX | WS_MAXIMIZEBOX,
-     CS_NOCLOSE | KT_REDRAW_CLASS},
-    {"MIN_MAX_CLO", WS_EX_WINDOWEDGE, KT_CAPTION_MENU | WS_MINIMIZEBOX | WS_MAXIMIZEBOX, KT_REDRAW_CLASS},
+    {"NOLIST", WS_EX_WINDOWEDGE, WS_POPUP | WS_DLGFRAME, kRedrawClass},
+    {"TOOLWIN", WS_EX_TOOLWINDOW, WS_CAPTION, kRedrawClass},
+    {"TOOLWIN_NOCLO", WS_EX_TOOLWINDOW, kCaptionMenu, CS_NOCLOSE | kRedrawClass},
+    {"TOOLWIN_CLO", WS_EX_TOOLWINDOW, kCaptionMenu, kRedrawClass},
+    {"EMPTYLIST", WS_EX_WINDOWEDGE, WS_CAPTION, kRedrawClass},
+    {"NOCLO", WS_EX_WINDOWEDGE, kCaptionMenu, CS_NOCLOSE | kRedrawClass},
+    {"CLO", WS_EX_WINDOWEDGE, kCaptionMenu, kRedrawClass},
+    {"QUE_NOCLO", WS_EX_CONTEXTHELP, kCaptionMenu, CS_NOCLOSE | kRedrawClass},
+    {"QUE_CLO", WS_EX_CONTEXTHELP, kCaptionMenu, kRedrawClass},
+    {"NOMIN_MAX_NOCLO", WS_EX_WINDOWEDGE, kCaptionMenu | WS_MAXIMIZEBOX, CS_NOCLOSE | kRedrawClass},
+    {"MIN_NOMAX_NOCLO", WS_EX_WINDOWEDGE, kCaptionMenu | WS_MINIMIZEBOX, CS_NOCLOSE | kRedrawClass},
+    {"MIN_NOMAX_CLO", WS_EX_WINDOWEDGE, kCaptionMenu | WS_MINIMIZEBOX, kRedrawClass},
+    {"NOMIN_MAX_CLO", WS_EX_WINDOWEDGE, kCaptionMenu | WS_MAXIMIZEBOX, kRedrawClass},
+    {"MIN_MAX_NOCLO", WS_EX_WINDOWEDGE, kCaptionMenu | WS_MINIMIZEBOX | WS_MAXIMIZEBOX,
+     CS_NOCLOSE | kRedrawClass},
+    {"MIN_MAX_CLO", WS_EX_WINDOWEDGE, kCaptionMenu | WS_MINIMIZEBOX | WS_MAXIMIZEBOX, kRedrawClass},
 };
 
 struct ShowKeyword {
@@ -79,6 +79,52 @@ static const ShowKeyword kShowKeywords[] = {
     {"INACTRESENT", SW_SHOWNOACTIVATE},
     {"NORMAL", SW_SHOWNORMAL},
 };
+
+// Class names a title must not take. A module class of one of these names
+// would capture every later control of that class in the program (a field
+// created in WM_CREATE would then recurse). The platform's classes are
+// refused by looking them up too; these are also those registered only
+// when their library loads, such as the rich edit control's.
+struct ReservedClass {
+    const char *name;
+};
+
+static const ReservedClass kReservedClasses[] = {
+    {"Button"}, {"ComboBox"}, {"ComboLBox"}, {"Edit"}, {"ListBox"}, {"MDIClient"},
+    {"ScrollBar"}, {"Static"}, {"Message"}, {"#32768"}, {"#32769"}, {"#32770"}, {"#32771"},
+    {"#32772"}, {"ToolbarWindow32"}, {"SysListView32"}, {"SysHeader32"}, {"SysTreeView32"},
+    {"SysTabControl32"}, {"msctls_progress32"}, {"msctls_trackbar32"}, {"msctls_statusbar32"},
+    {"msctls_updown32"}, {"msctls_hotkey32"}, {"tooltips_class32"}, {"ReBarWindow32"},
+    {"ComboBoxEx32"}, {"SysAnimate32"}, {"SysMonthCal32"}, {"SysDateTimePick32"},
+    {"SysIPAddress32"}, {"SysPager"}, {"SysLink"}, {"NativeFontCtl"}, {"RichEdit"},
+    {"RichEdit20A"}, {"RichEdit20W"}, {"RichEdit50W"}, {"RICHEDIT50W"}, {"IME"},
+};
+
+// Class names are compared without regard to case, as the platform does.
+static BOOL IsReservedClassName(const char *name) {
+    for (const ReservedClass &r : kReservedClasses)
+        if (lstrcmpiA(r.name, name) == 0) return TRUE;
+    return FALSE;
+}
+
+// Registers the window's class. A class of the name that this family
+// registered before and whose windows are all gone is registered anew (the
+// platform keeps a class for the life of the process); one that still has a
+// window, or that is not this family's, is refused.
+static BOOL RegisterWindowClass(const WNDCLASSEXA *wc) {
+    if (IsReservedClassName(wc->lpszClassName)) return FALSE;
+    WNDCLASSEXA existing;
+    ZeroMemory(&existing, sizeof existing);
+    existing.cbSize = sizeof existing;
+    if (GetClassInfoExA(wc->hInstance, wc->lpszClassName, &existing)) {
+        if (existing.lpfnWndProc != AppWindowProc) return FALSE;
+        // Fails while a window of the class exists: two live windows with one title stay impossible.
+        if (!UnregisterClassA(wc->lpszClassName, wc->hInstance)) return FALSE;
+        // The platform deleted the class's brush with it.
+        ktForgetBackgroundBrush(existing.hbrBackground);
+    }
+    return RegisterClassExA(wc) != 0;
+}
 
 HWND kt_WindowCreate(HINSTANCE instance, const char *title, int x, int y, int width, int height,
                      const char *frame) {
@@ -104,12 +150,14 @@ HWND kt_WindowCreate(HINSTANCE instance, const char *title, int x, int y, int wi
     wc.hInstance = instance;
     wc.hCursor = LoadCursorA(NULL, (LPCSTR)IDC_ARROW);
     wc.lpszClassName = className;
-    if (!RegisterClassExA(&wc)) return NULL;
+    if (!RegisterWindowClass(&wc)) return NULL;
 
     HWND window = CreateWindowExA(exStyle, className, title ? title : "", style, x, y, width,
                                   height + GetSystemMetrics(SM_CYCAPTION), NULL, NULL, instance, NULL);
     ShowWindow(window, SW_SHOWNORMAL);
-    kt_WindowSetBackColor(window, GetSysColor(COLOR_BTNFACE));
+    // Whatever took the focus while the window was created: the new window
+    // always gets its background, unlike a later kt_WindowSetBackColor.
+    if (window) ktReplaceBackgroundBrush(window, GetSysColor(COLOR_BTNFACE));
     return window;
 }
 
@@ -126,7 +174,9 @@ int kt_WindowShowAs(HWND window, const char *show) {
 int kt_WindowShow(HWND window) { return ktVerbShow(window, SW_SHOW); }
 
 int kt_WindowHide(HWND window) {
-    return SetWindowPos(window, NULL, 0, 0, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_HIDEWINDOW) ? 0 : 1;
+    // Without SWP_NOMOVE the window would also move to (0, 0).
+    return SetWindowPos(window, NULL, 0, 0, 0, 0,
+                        SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_HIDEWINDOW) ? 0 : 1;
 }
 
 int kt_WindowMaximize(HWND window) { return ShowReportingHidden(window, SW_SHOWMAXIMIZED); }
@@ -186,20 +236,28 @@ int kt_WindowSetLook(HWND window, const char *look) {
     return FinishRestyle(window);
 }
 
+// "OFF" toggles rather than clears: on a window without a sizing border it adds one.
+struct SizableKeyword {
+    const char *keyword;
+    BOOL toggles;
+};
+
+static const SizableKeyword kSizable[] = {{"ON", FALSE}, {"OFF", TRUE}};
+
 int kt_WindowSizable(HWND window, const char *onOff) {
-    DWORD style = (DWORD)GetWindowLongPtrA(window, GWL_STYLE);
-    if (strcmp(onOff, "ON") == 0) SetLong(window, GWL_STYLE, style | WS_THICKFRAME);
-    else if (strcmp(onOff, "OFF") == 0) SetLong(window, GWL_STYLE, style ^ WS_THICKFRAME);
+    if (const SizableKeyword *k = ktFindKeyword(kSizable, onOff)) {
+        DWORD style = (DWORD)GetWindowLongPtrA(window, GWL_STYLE);
+        SetLong(window, GWL_STYLE, k->toggles ? style ^ WS_THICKFRAME : style | WS_THICKFRAME);
+    }
     return FinishRestyle(window);
 }
 
-#define KT_KEEP 999999
 
 int kt_WindowMove(HWND window, int x, int y) {
     RECT r;
     GetWindowRect(window, &r);
-    if (x == KT_KEEP) x = r.left;
-    if (y == KT_KEEP) y = r.top;
+    if (x == KT_KEEP_CURRENT) x = r.left;
+    if (y == KT_KEEP_CURRENT) y = r.top;
     MoveWindow(window, x, y, r.right - r.left, r.bottom - r.top, TRUE);
     return 0;
 }
@@ -225,8 +283,8 @@ int kt_WindowGetPos(HWND window) {
 int kt_WindowResize(HWND window, int width, int height) {
     RECT r;
     GetWindowRect(window, &r);
-    if (width == KT_KEEP) width = r.right - r.left;
-    if (height == KT_KEEP) height = r.bottom - r.top;
+    if (width == KT_KEEP_CURRENT) width = r.right - r.left;
+    if (height == KT_KEEP_CURRENT) height = r.bottom - r.top;
     else height += GetSystemMetrics(SM_CYCAPTION);
     MoveWindow(window, r.left, r.top, width, height, TRUE);
     return 0;
@@ -236,6 +294,7 @@ int kt_WindowGetSize(HWND window) { return ktVerbGetSize(window); }
 
 int kt_WindowSetText(HWND window, const char *text) { return ktVerbSetWindowText(window, text); }
 
+// The limit counts characters without the terminator: limit + 1 bytes are written.
 int kt_WindowGetText(HWND window, char *buffer, int limit) {
     return GetWindowTextA(window, buffer, limit + 1);
 }
@@ -247,9 +306,7 @@ HWND kt_WindowSetFocus(HWND window) { return ktVerbSetFocus(window); }
 HWND kt_WindowHasFocus(HWND window) { return GetFocus() == window && window ? window : NULL; }
 
 int kt_WindowSetBackColor(HWND window, COLORREF color) {
-    if (!kt_WindowHasFocus(window)) return 0;
-    SetClassLongPtrA(window, GCLP_HBRBACKGROUND, (LONG_PTR)CreateSolidBrush(color));
-    InvalidateRgn(window, NULL, TRUE);
+    if (kt_WindowHasFocus(window)) ktReplaceBackgroundBrush(window, color);
     return 0;
 }
 
