@@ -5,16 +5,13 @@
 #include <initializer_list>
 #include <string>
 
+#include "gdi_count.h"
 #include "harness.h"
 
 namespace {
 
-// The toolkit hands the canvas over; the caller deletes it and its bitmap.
-void FreeToolkitCanvas(HDC canvas) {
-    HGDIOBJ bitmap = GetCurrentObject(canvas, OBJ_BITMAP);
-    DeleteDC(canvas);
-    DeleteObject(bitmap);
-}
+// The toolkit hands the canvas over; the caller frees it.
+void FreeToolkitCanvas(HDC canvas) { EXPECT_EQ(kt_DrawFreeCanvas(canvas), 0); }
 
 struct Rgb {
     int r, g, b;
@@ -128,13 +125,13 @@ TEST_F(Effects, TopToBottomPaintsRowsOfTheArea) {
 }
 
 TEST_F(Effects, UnknownDirectionGivesABlackCanvas) {
-    for (const char *direction : {"left_to_right", "BOTTOM_TO_TOP", ""}) {
+    for (const char *direction : {"left_to_right", "BOTTOM_TO_TOP", "", (const char *)nullptr}) {
         kt_DrawTarget = KT_DRAW_WINDOW;
         HDC canvas = kt_DrawGradient(window, 0, 0, 50, 40, 1.0, 90, 90, 90, direction);
         ASSERT_NE(canvas, nullptr);
         EXPECT_EQ(kt_DrawTarget, KT_DRAW_CLIENT);
         for (int x : {0, 25, 49})
-            for (int y : {0, 39}) EXPECT_EQ(PixelAt(canvas, x, y), Grey(0)) << direction;
+            for (int y : {0, 39}) EXPECT_EQ(PixelAt(canvas, x, y), Grey(0)) << (direction ? direction : "null");
         FreeToolkitCanvas(canvas);
     }
 }
@@ -246,3 +243,42 @@ TEST_F(Effects, FailedCanvasesLeakNoDeviceContexts) {
 }
 
 }  // namespace
+
+// Directions are compared as the platform's lstrcmpA compares, which passes
+// over a soft hyphen; strcmp would not.
+TEST_F(Effects, DirectionsAreComparedByTheLocale) {
+    HDC canvas = kt_DrawGradient(window, 0, 0, 256, 10, 1.0, 0, 0, 0, "LEFT_TO_RIGHT\xAD");
+    ASSERT_NE(canvas, nullptr);
+    EXPECT_EQ(PixelAt(canvas, 129, 5), Grey(127));
+    FreeToolkitCanvas(canvas);
+}
+
+// Freeing a canvas gives back its context and its bitmap: a thousand
+// canvases and gradients leave no GDI object behind, and the toolkit's
+// memory context no longer refers to a freed one.
+TEST_F(Effects, FreedCanvasesLeaveNothingBehind) {
+    HDC warm = kt_DrawGradient(window, 0, 0, 8, 8, 1.0, 0, 0, 0, "LEFT_TO_RIGHT");
+    FreeToolkitCanvas(warm);
+    int before = CountGdiObjects();
+    for (int i = 0; i < 500; ++i) {
+        HDC canvas = kt_DrawCreateCanvas(window, 16, 16, RGB(1, 2, 3));
+        ASSERT_NE(canvas, nullptr);
+        ASSERT_EQ(kt_DrawMemoryDC, canvas);
+        FreeToolkitCanvas(canvas);
+        ASSERT_EQ(kt_DrawMemoryDC, nullptr);
+        canvas = kt_DrawGradient(window, 0, 0, 16, 16, 1.0, 0, 0, 0, "TOP_TO_BOTTOM");
+        FreeToolkitCanvas(canvas);
+    }
+    EXPECT_EQ(CountGdiObjects(), before);
+}
+
+TEST_F(Effects, FreeingWhatIsNoCanvasFailsAndKeepsTheMemoryContext) {
+    Canvas held = MakeCanvas(4, 4, RGB(0, 0, 0));
+    kt_DrawSetMemoryDC(held.dc);
+    HDC screen = GetDC(window);
+    EXPECT_EQ(kt_DrawFreeCanvas(nullptr), 1);
+    EXPECT_EQ(kt_DrawFreeCanvas(screen), 1);
+    ReleaseDC(window, screen);
+    EXPECT_EQ(kt_DrawMemoryDC, held.dc);
+    FreeCanvas(held);
+}

@@ -1,5 +1,7 @@
 // Off-screen painting: a filled memory canvas, and a colour gradient painted
-// into one line by line through the drawing target.
+// into one line by line through the drawing target. A canvas is a memory
+// context with the toolkit's bitmap selected into it: deleting the context
+// alone leaks the bitmap, so callers free it with kt_DrawFreeCanvas.
 #include "../draw/target.h"
 #include "keywords.h"
 
@@ -21,6 +23,16 @@ HDC kt_DrawCreateCanvas(HWND window, int width, int height, COLORREF color) {
     FillRect(canvas, &area, brush);
     DeleteObject(brush);
     return canvas;
+}
+
+int kt_DrawFreeCanvas(HDC canvas) {
+    if (!canvas || GetObjectType(canvas) != OBJ_MEMDC) return 1;
+    HGDIOBJ bitmap = GetCurrentObject(canvas, OBJ_BITMAP);
+    if (kt_DrawMemoryDC == canvas) kt_DrawMemoryDC = NULL;
+    // The context goes first, so that the bitmap is no longer selected anywhere.
+    BOOL ok = DeleteDC(canvas);
+    if (bitmap) DeleteObject(bitmap);
+    return ok ? 0 : 1;
 }
 
 // Lines run across the direction; the step runs along it.
@@ -79,7 +91,7 @@ HDC kt_DrawGradient(HWND window, int x1, int y1, int x2, int y2, double strength
     // to the memory context held before.
     HDC canvas = kt_DrawCreateCanvas(window, x2, y2, RGB(0, 0, 0));
     kt_DrawSetTarget(window, "MEMORY");
-    const GradientDirection *d = ktFindKeyword(kDirections, direction);
+    const GradientDirection *d = ktFindKeyword(kDirections, direction, kCompareLstrcmpA);
     if (d) {
         GradientArea area = {x1, y1, x2, y2};
         int rgb[3] = {ClampChannel(red), ClampChannel(green), ClampChannel(blue)};
