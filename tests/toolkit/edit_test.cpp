@@ -2,7 +2,9 @@
 // text limits, restyling and the file operations.
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <cstdio>
+#include <cstring>
 #include <fstream>
 #include <string>
 
@@ -275,5 +277,50 @@ TEST_F(EditTest, FileOperationsReportPathsThatCannotBeUsed) {
     EXPECT_EQ(kt_EditLoadFile(field, "C:\\no\\such\\folder\\f.txt"), 2);
     EXPECT_EQ(TextOf(field), "kept");
 }
+
+}  // namespace
+
+namespace {
+
+struct LimitRow {
+    int limit;      // given to kt_EditCreate
+    int readable;   // characters kt_EditGetText copies of "abcdefghij"
+};
+
+class EditLimits : public ::testing::TestWithParam<LimitRow> {};
+
+// No limit value crashes an operation. A field whose limit is above 65534
+// (0 and negative limits give the platform's maximum) is read whole, and
+// kt_EditGetText then writes no more than the text and its terminator.
+TEST_P(EditLimits, EveryOperationCopesWithTheLimit) {
+    const LimitRow &row = GetParam();
+    HWND parent = kt_WindowCreate(GetModuleHandleA(NULL), UniqueTitle("limits").c_str(), 0, 0, 300, 100, "CLO");
+    for (HWND field : {kt_EditCreate(parent, 5, 5, 200, 20, "L", row.limit),
+                       kt_EditCreatePassword(parent, 5, 30, 200, 20, row.limit)}) {
+        ASSERT_NE(field, nullptr);
+        kt_EditSetText(field, "abcdefghij");
+        char buffer[64];
+        memset(buffer, '#', sizeof buffer);
+        EXPECT_EQ(kt_EditGetText(field, buffer), row.readable);
+        EXPECT_EQ(std::string(buffer), std::string("abcdefghij", row.readable));
+        for (size_t i = (size_t)row.readable + 1; i < sizeof buffer; ++i)
+            ASSERT_EQ(buffer[i], '#') << "written past the text at " << i;
+        EXPECT_EQ(kt_EditSetLimit(field, row.limit), kt_EditGetLimit(field));
+        SendMessageA(field, EM_SETSEL, 2, 5);
+        EXPECT_STREQ(kt_EditGetSelText(field), "cde");
+        char sized[5];
+        EXPECT_EQ(kt_EditGetTextSized(field, sized, sizeof sized), 4);
+        EXPECT_STREQ(sized, "abcd");
+    }
+    DestroyWindow(parent);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, EditLimits,
+                         ::testing::Values(LimitRow{0, 10}, LimitRow{-1, 10}, LimitRow{INT_MAX, 10},
+                                           LimitRow{100000, 10}, LimitRow{65534, 10},
+                                           LimitRow{6, 7}, LimitRow{1, 2}),
+                         [](const ::testing::TestParamInfo<LimitRow> &info) {
+                             return "row" + std::to_string(info.index);
+                         });
 
 }  // namespace

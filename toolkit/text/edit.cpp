@@ -12,7 +12,7 @@ WNDPROC kt_EditPasswordPrevProc = NULL;
 static HBRUSH gEditBrush = NULL;
 static char *gEditSelection = NULL;
 
-#define KT_EDIT_ID 1
+enum { kEditId = 1 };
 
 struct StyleKeyword {
     const char *keyword;
@@ -88,7 +88,7 @@ static void Subclass(HWND field, WNDPROC *slot, WNDPROC proc) {
 static HWND CreateField(HWND parent, DWORD exStyle, DWORD style, int x, int y, int width, int height) {
     HINSTANCE instance = (HINSTANCE)GetWindowLongPtrA(parent, GWLP_HINSTANCE);
     return CreateWindowExA(exStyle, "EDIT", NULL, style, x, y, width, height, parent,
-                           (HMENU)(INT_PTR)KT_EDIT_ID, instance, NULL);
+                           (HMENU)(INT_PTR)kEditId, instance, NULL);
 }
 
 HWND kt_EditCreate(HWND parent, int x, int y, int width, int height, const char *align, int limit) {
@@ -137,6 +137,12 @@ HWND kt_EditModify(HWND field, int x, int y, int width, int height, const char *
 KT_VERB_SETTEXT_MESSAGE(Edit)
 KT_VERB_GETTEXT_LIMITED(Edit)
 
+int kt_EditGetTextSized(HWND field, char *buffer, int size) {
+    if (!buffer || size <= 0) return 0;
+    buffer[0] = 0;
+    return (int)SendMessageA(field, WM_GETTEXT, (WPARAM)size, (LPARAM)buffer);
+}
+
 int kt_EditGetLength(HWND field) { return GetWindowTextLengthA(field); }
 
 char *kt_EditGetSelText(HWND field) {
@@ -169,10 +175,16 @@ int kt_EditSetLeftMargin(HWND field, int margin) {
     return LOWORD(previous);
 }
 
+struct EditableKeyword {
+    const char *keyword;
+    BOOL readOnly;
+};
+
+static const EditableKeyword kEditable[] = {{"OFF", TRUE}, {"ON", FALSE}};
+
 int kt_EditSetEditable(HWND field, const char *onOff) {
-    if (strcmp(onOff, "OFF") == 0) return (int)SendMessageA(field, EM_SETREADONLY, TRUE, 0);
-    if (strcmp(onOff, "ON") == 0) return (int)SendMessageA(field, EM_SETREADONLY, FALSE, 0);
-    return 0;
+    const EditableKeyword *k = ktFindKeyword(kEditable, onOff);
+    return k ? (int)SendMessageA(field, EM_SETREADONLY, k->readOnly, 0) : 0;
 }
 
 HBRUSH kt_EditColors(HWND field, COLORREF text, COLORREF back, HDC dc, HWND control) {
@@ -206,7 +218,7 @@ int kt_EditSaveFile(HWND field, const char *path) {
     return ok && written == length ? 0 : 3;
 }
 
-#define KT_LOAD_CHUNK 999
+enum { kLoadChunk = 999 };
 
 int kt_EditLoadFile(HWND field, const char *path) {
     HANDLE file = CreateFileA(path, GENERIC_READ | GENERIC_WRITE, 0, NULL, OPEN_ALWAYS,
@@ -218,17 +230,17 @@ int kt_EditLoadFile(HWND field, const char *path) {
         return 4;
     }
     SendMessageA(field, WM_SETTEXT, 0, (LPARAM)"");
-    char chunk[KT_LOAD_CHUNK + 1];
+    char chunk[kLoadChunk + 1];
     DWORD got = 0;
     do {
-        if (!ReadFile(file, chunk, KT_LOAD_CHUNK, &got, NULL)) {
+        if (!ReadFile(file, chunk, kLoadChunk, &got, NULL)) {
             CloseHandle(file);
             return 3;
         }
         chunk[got] = 0;
         SendMessageA(field, EM_SETSEL, (WPARAM)-1, (LPARAM)-1);
         SendMessageA(field, EM_REPLACESEL, FALSE, (LPARAM)chunk);
-    } while (got == KT_LOAD_CHUNK);
+    } while (got == kLoadChunk);
     CloseHandle(file);
     SendMessageA(field, EM_SETSEL, 0, 0);
     SendMessageA(field, EM_SCROLLCARET, 0, 0);
