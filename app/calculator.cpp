@@ -8,12 +8,14 @@ static const double kDensity = 7.85;
 static const double kVendorFactor = 8.0;
 
 // Every value passes through this buffer: a result text has at most 19 characters.
-#define KT_VALUE_BUFFER 20
-static char gValue[KT_VALUE_BUFFER];
+enum { kValueBuffer = 20 };
+static char gValue[kValueBuffer];
 
 static HWND gLength, gWidth, gThickness, gWeight, gVendorWeight, gCount;
 static HFONT gLabelFont;
 static BOOL gFirstPaint = TRUE;
+// The field that had the focus when the window was last deactivated.
+static HWND gFocusBeforeDeactivation;
 
 struct FieldSpec {
     HWND *slot;
@@ -47,8 +49,12 @@ static const TextSpec kTexts[] = {
     {650, 80, "Antal"},
 };
 
+// A window created again in the same process starts as the first did; the
+// font is made once and kept.
 static void CreateFields(HWND window) {
-    gLabelFont = kt_FontCreate(14, 6, 0, 400, 0, 0, "verdana");
+    if (!gLabelFont) gLabelFont = kt_FontCreate(14, 6, 0, 400, 0, 0, "verdana");
+    gFirstPaint = TRUE;
+    gFocusBeforeDeactivation = NULL;
     for (const FieldSpec &f : kFields) {
         *f.slot = kt_EditCreate(window, f.x, f.y, f.width, f.height, "R", f.limit);
         if (f.slot == &gVendorWeight) kt_EditDisable(gVendorWeight);
@@ -66,13 +72,15 @@ static void Paint(HWND window) {
 }
 
 // An empty or non-numeric text reads as 0; a decimal comma ends the number.
+// The value is read whole, not cut at the field's typing limit: a result
+// written into a field may be longer than the user could type there.
 static double ReadField(HWND field) {
-    kt_EditGetText(field, gValue);
+    kt_EditGetTextSized(field, gValue, kValueBuffer);
     return kt_NumParse(gValue);
 }
 
 static void WriteField(HWND field, double value, int decimals) {
-    kt_NumFormatSized(gValue, KT_VALUE_BUFFER, value, decimals);
+    kt_NumFormatSized(gValue, kValueBuffer, value, decimals);
     kt_EditSetText(field, gValue);
 }
 
@@ -91,10 +99,9 @@ static void WeightFromCount(void) {
     WriteWeights(length, width, thickness, ReadField(gCount));
 }
 
-// The count is read back whole from the text just written, so that the
-// weights belong to the count the field shows even when it is longer than
-// the field's limit. A count that is zero or not finite (a plate of no size
-// gives an infinite or undefined count) becomes 1.
+// The count is read back from the text just written, so that the weights
+// belong to the count the field shows. A count that is zero or not finite (a
+// plate of no size gives an infinite or undefined count) becomes 1.
 static void CountFromWeight(void) {
     double length = ReadField(gLength), width = ReadField(gWidth), thickness = ReadField(gThickness);
     double weight = ReadField(gWeight);
@@ -114,8 +121,34 @@ static void Compute(void) {
     else CountFromWeight();
 }
 
+// The platform gives the focus to the main window itself when it is
+// activated again, and no field would take keys; so the field that had it
+// is remembered on deactivation and given it back, as a dialog does.
+static BOOL IsOwnField(HWND window, HWND field) { return field && IsChild(window, field); }
+
+static void RememberFocus(HWND window) {
+    HWND focus = GetFocus();
+    if (IsOwnField(window, focus)) gFocusBeforeDeactivation = focus;
+}
+
+static BOOL RestoreFocus(HWND window, HWND candidate) {
+    HWND field = IsOwnField(window, candidate) ? candidate : gFocusBeforeDeactivation;
+    if (!IsOwnField(window, field) || IsIconic(window)) return FALSE;
+    SetFocus(field);
+    return TRUE;
+}
+
 LRESULT CALLBACK AppWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
+    case WM_ACTIVATE:
+        if (LOWORD(wParam) == WA_INACTIVE) RememberFocus(window);
+        else if (RestoreFocus(window, NULL)) return 0;
+        return DefWindowProcA(window, message, wParam, lParam);
+    case WM_SETFOCUS:
+        // A window restored from its minimised state is given the focus
+        // itself, taken from the field that had it (wParam).
+        RestoreFocus(window, (HWND)wParam);
+        return 0;
     case WM_CREATE:
         CreateFields(window);
         return 0;
@@ -126,6 +159,9 @@ LRESULT CALLBACK AppWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM 
         if (wParam == VK_RETURN) Compute();
         return 0;
     case WM_SIZE:
+        // The layout is fixed. Minimising may not deactivate the window, so
+        // the focused field is remembered here too.
+        if (wParam == SIZE_MINIMIZED) RememberFocus(window);
         return 0;
     case WM_DESTROY:
         PostQuitMessage(0);

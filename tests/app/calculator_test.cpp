@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <functional>
 
 #include "harness.h"
 
@@ -87,8 +88,7 @@ INSTANTIATE_TEST_SUITE_P(
                       // would be infinite; it becomes 1 like a count of 0.
                       Row{"", "1000", "1", nullptr, "50", 3, "0.00", "0.00", "1", 3},
                       Row{"1000", "1000", "0", nullptr, "50", 3, "0.00", "0.00", "1", 3},
-                      // An eight-character result is shown whole; Enter in that
-                      // field reads its first seven characters.
+                      // An eight-character result is shown whole, and read whole.
                       Row{"1000", "1000", "1", "9999", nullptr, 5, "78492.15", "79992.00", "9999", 5},
                       Row{"1000", "1000", "1", nullptr, "78492.15", 3, "78492.15", "79992.00", "9999", 3}),
     [](const ::testing::TestParamInfo<Row> &info) { return "row" + std::to_string(info.index); });
@@ -146,6 +146,102 @@ TEST(Calculator, ClosingTheWindowPostsQuitWithZero) {
     MSG msg;
     ASSERT_TRUE(PeekMessageA(&msg, NULL, WM_QUIT, WM_QUIT, PM_REMOVE));
     EXPECT_EQ(msg.wParam, 0u);
+}
+
+// A computation reads each value as the field shows it, whole, whatever
+// the field's typing limit: results written into the count (limit 4) and
+// weight (limit 6) fields are longer than a user could type there.
+TEST(Calculator, ResultsAreReadBackWholeWhateverTheFieldLimit) {
+    Fields f = OpenCalculator();
+    Replace(f.length, "20");
+    Replace(f.width, "20");
+    Replace(f.thickness, "2");
+    Replace(f.weight, "1000");
+    SetFocus(f.weight);
+    PressKey(f.weight, VK_RETURN);
+    ASSERT_EQ(TextOf(f.count), "159236");
+    ASSERT_EQ(TextOf(f.weight), "1000.00");
+    SetFocus(f.count);
+    PressKey(f.count, VK_RETURN);
+    EXPECT_EQ(TextOf(f.weight), "1000.00");
+    EXPECT_EQ(TextOf(f.vendor), "1019.11");
+    EXPECT_EQ(TextOf(f.count), "159236");
+
+    Replace(f.length, "100000");
+    Replace(f.width, "100000");
+    Replace(f.thickness, "10");
+    Replace(f.count, "9999");
+    SetFocus(f.count);
+    PressKey(f.count, VK_RETURN);
+    ASSERT_EQ(TextOf(f.weight), "7849215000.00");
+    SetFocus(f.weight);
+    PressKey(f.weight, VK_RETURN);
+    EXPECT_EQ(TextOf(f.count), "9999");
+    EXPECT_EQ(TextOf(f.weight), "7849215000.00");
+}
+
+// Real input, as the display server delivers it: to whatever has the focus.
+void SendKey(WORD vk) {
+    INPUT in[2] = {};
+    in[0].type = in[1].type = INPUT_KEYBOARD;
+    in[0].ki.wVk = in[1].ki.wVk = vk;
+    in[1].ki.dwFlags = KEYEVENTF_KEYUP;
+    SendInput(2, in, sizeof(INPUT));
+}
+
+bool PumpUntilTrue(const std::function<bool()> &done, int milliseconds = 5000) {
+    DWORD until = GetTickCount() + (DWORD)milliseconds;
+    while (!done()) {
+        if ((int)(until - GetTickCount()) <= 0) return false;
+        PumpMessages();
+    }
+    return true;
+}
+
+struct Deactivation {
+    const char *name;
+    void (*away)(HWND main, HWND other);
+    void (*back)(HWND main, HWND other);
+};
+
+const Deactivation kDeactivations[] = {
+    {"another window activated, then the calculator again",
+     [](HWND, HWND other) { SetActiveWindow(other); },
+     [](HWND main, HWND) { SetActiveWindow(main); }},
+    {"minimised and restored",
+     [](HWND main, HWND) { SendMessageA(main, WM_SYSCOMMAND, SC_MINIMIZE, 0); },
+     [](HWND main, HWND) { SendMessageA(main, WM_SYSCOMMAND, SC_RESTORE, 0); }},
+};
+
+// The field that had the focus has it again when the window is active
+// again, so that typing and Enter reach it.
+TEST(Calculator, FocusReturnsToItsFieldWhenTheWindowIsActivatedAgain) {
+    for (const Deactivation &d : kDeactivations) {
+        SCOPED_TRACE(d.name);
+        Fields f = OpenCalculator();
+        HWND other = CreateWindowExA(0, "STATIC", "other", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 300, 450,
+                                     300, 150, NULL, NULL, GetModuleHandleA(NULL), NULL);
+        Replace(f.length, "1000");
+        Replace(f.width, "1000");
+        Replace(f.thickness, "1");
+        SetForegroundWindow(f.main);
+        SetFocus(f.thickness);
+        ASSERT_TRUE(PumpUntilTrue([&] { return GetActiveWindow() == f.main; }))
+            << GetActiveWindow() << " " << f.main << " " << other << " " << GetForegroundWindow();
+        d.away(f.main, other);
+        EXPECT_TRUE(PumpUntilTrue([&] { return GetActiveWindow() != f.main || IsIconic(f.main); }));
+        d.back(f.main, other);
+        EXPECT_TRUE(PumpUntilTrue([&] { return GetActiveWindow() == f.main && !IsIconic(f.main); }));
+        EXPECT_TRUE(PumpUntilTrue([&] { return GetFocus() == f.thickness; }));
+        SendKey('2');
+        EXPECT_TRUE(PumpUntilTrue([&] { return TextOf(f.thickness) == "12"; })) << TextOf(f.thickness);
+        SendKey(VK_RETURN);
+        EXPECT_TRUE(PumpUntilTrue([&] { return TextOf(f.weight) == "94.20"; })) << TextOf(f.weight);
+        EXPECT_EQ(GetFocus(), f.length);
+        DestroyWindow(other);
+        DestroyWindow(f.main);
+        PumpMessages();
+    }
 }
 
 }  // namespace
