@@ -3,40 +3,9 @@
 
 #include <cstdlib>
 
-#include "harness.h"
+#include "calculator.h"
 
 namespace {
-
-struct Fields {
-    HWND main, length, width, thickness, weight, vendor, count;
-};
-
-BOOL CALLBACK CollectChild(HWND child, LPARAM lp) {
-    auto *list = reinterpret_cast<std::vector<HWND> *>(lp);
-    list->push_back(child);
-    return TRUE;
-}
-
-Fields OpenCalculator() {
-    Fields f{};
-    f.main = kt_WindowCreate(GetModuleHandleA(NULL), "Arkmeter", 180, 200, 800, 200, "MIN_MAX_CLO");
-    std::vector<HWND> children;
-    EnumChildWindows(f.main, CollectChild, (LPARAM)&children);
-    if (children.size() == 6) {
-        f.length = children[0]; f.width = children[1]; f.thickness = children[2];
-        f.weight = children[3]; f.vendor = children[4]; f.count = children[5];
-    }
-    UpdateWindow(f.main);
-    PumpMessages(50);
-    return f;
-}
-
-void Replace(HWND field, const char *text) {
-    SetFocus(field);
-    PressKey(field, VK_END);
-    for (int i = 0; i < 12; ++i) TypeText(field, "\b");
-    TypeText(field, text);
-}
 
 TEST(Calculator, FirstPaintFocusesLengthAndSetsCountOne) {
     Fields f = OpenCalculator();
@@ -134,7 +103,7 @@ TEST(Calculator, TabDoesNothingVisibleAndRepaintKeepsFieldsAndFocus) {
     EXPECT_EQ(GetFocus(), f.width);
     InvalidateRect(f.main, NULL, TRUE);
     UpdateWindow(f.main);
-    PumpMessages(20);
+    ASSERT_TRUE(PumpUntil([&] { return !GetUpdateRect(f.main, NULL, FALSE); }));
     EXPECT_EQ(TextOf(f.width), "12");
     EXPECT_EQ(TextOf(f.count), "1");
     EXPECT_EQ(GetFocus(), f.width);
