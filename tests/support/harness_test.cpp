@@ -49,7 +49,7 @@ ToolkitState ToolkitNow() {
 
 // The values are compared with those the toolkit itself starts with, so only
 // a process in which nothing has run yet can tell them.
-TEST(CleanUp, PutsTheToolkitBackAsItStarts) {
+TEST(HarnessCleanUp, PutsTheToolkitBackAsItStarts) {
     if (!InFreshProcess()) return;
     const ToolkitState initial = ToolkitNow();
     // Every variable moved the way the toolkit moves it.
@@ -72,7 +72,7 @@ TEST(CleanUp, PutsTheToolkitBackAsItStarts) {
     FreeCanvas(canvas);
 }
 
-TEST(CleanUp, DestroysTheTestsWindowsAndUnregistersTheirClasses) {
+TEST(HarnessCleanUp, DestroysTheTestsWindowsAndUnregistersTheirClasses) {
     std::string title = UniqueTitle("left open");
     HWND toolkit = kt_WindowCreate(Instance(), title.c_str(), 0, 0, 100, 100, "CLO");
     HWND popup = CreateWindowExA(0, "STATIC", "", WS_POPUP | WS_VISIBLE, 0, 0, 10, 10, NULL, NULL, Instance(), NULL);
@@ -97,7 +97,7 @@ LRESULT CALLBACK QuitOnDestroy(HWND w, UINT m, WPARAM wp, LPARAM lp) {
 }
 
 // As the calculator's window does: the quit must not end the next test's loop.
-TEST(CleanUp, DrainsWhatDestructionPosted) {
+TEST(HarnessCleanUp, DrainsWhatDestructionPosted) {
     HWND window = kt_WindowCreate(Instance(), UniqueTitle("quits").c_str(), 0, 0, 100, 100, "CLO");
     ASSERT_NE(window, nullptr);
     g_testWindowProc = QuitOnDestroy;
@@ -106,7 +106,7 @@ TEST(CleanUp, DrainsWhatDestructionPosted) {
     EXPECT_FALSE(PeekMessageA(&msg, NULL, WM_QUIT, WM_QUIT, PM_REMOVE));
 }
 
-TEST(CleanUp, PutsTheHarnessBack) {
+TEST(HarnessCleanUp, PutsTheHarnessBack) {
     g_testWindowProc = DefWindowProcA;
     LogMessage("someone", WM_NULL, 0);
     BYTE keys[256];
@@ -134,7 +134,7 @@ LRESULT CALLBACK OuterSendsInner(HWND w, UINT m, WPARAM wp, LPARAM lp) {
     return DefWindowProcA(w, m, wp, lp);
 }
 
-class Delivered : public ::testing::Test {
+class HarnessDelivery : public ::testing::Test {
 protected:
     void SetUp() override {
         window = kt_WindowCreate(Instance(), UniqueTitle("delivery").c_str(), 20, 20, 200, 100, "CLO");
@@ -145,7 +145,7 @@ protected:
     HWND window = nullptr;
 };
 
-TEST_F(Delivered, SentAndPostedAreToldApartAlsoNested) {
+TEST_F(HarnessDelivery, SentAndPostedAreToldApartAlsoNested) {
     SendMessageA(window, kOuter, 1, 10);
     PostMessageA(window, kOuter, 5, 50);
     PumpMessages();
@@ -157,7 +157,7 @@ TEST_F(Delivered, SentAndPostedAreToldApartAlsoNested) {
 }
 
 // The same message sent and posted with equal parameters: each row has its own.
-TEST_F(Delivered, EqualParametersDoNotConfuseTheRows) {
+TEST_F(HarnessDelivery, EqualParametersDoNotConfuseTheRows) {
     PostMessageA(window, kInner, 7, 70);
     PumpMessages();
     SendMessageA(window, kInner, 7, 70);
@@ -166,7 +166,7 @@ TEST_F(Delivered, EqualParametersDoNotConfuseTheRows) {
     EXPECT_EQ(g_messageLog, expected);
 }
 
-TEST_F(Delivered, PostedDuringAModalLoopIsPosted) {
+TEST_F(HarnessDelivery, PostedDuringAModalLoopIsPosted) {
     ModalDriver box;
     box.Then([this](HWND, const ModalView &) { PostMessageA(window, kInner, 3, 30); })
         .Then([](HWND, const ModalView &) {})
@@ -177,14 +177,14 @@ TEST_F(Delivered, PostedDuringAModalLoopIsPosted) {
     EXPECT_EQ(g_messageLog, expected);
 }
 
-TEST_F(Delivered, NotificationsShowTheirCode) {
+TEST_F(HarnessDelivery, NotificationsShowTheirCode) {
     NMHDR header = {window, 7, (UINT)NM_CLICK};
     SendMessageA(window, WM_NOTIFY, 7, (LPARAM)&header);
     const std::vector<LoggedMessage> expected = {{"window", WM_NOTIFY, 7, NM_CLICK, Sent}};
     EXPECT_EQ(g_messageLog, expected);
 }
 
-TEST(LoggedRows, LeftOutColumnsMatchAnythingGivenOnesMustAgree) {
+TEST(HarnessLogRows, LeftOutColumnsMatchAnythingGivenOnesMustAgree) {
     const LoggedMessage recorded = {"w", WM_COMMAND, 13, 0, Posted};
     struct {
         LoggedMessage expected;
@@ -211,7 +211,7 @@ LRESULT CALLBACK RenameOnApp(HWND w, UINT m, WPARAM wp, LPARAM lp) {
 HWND g_renamed;
 void CALLBACK PostRename(HWND, UINT, UINT_PTR, DWORD) { PostMessageA(g_renamed, WM_APP, 0, 0); }
 
-TEST(Waiting, PumpUntilReturnsWhenTheStateComesAndGivesUpAtTheDeadline) {
+TEST(HarnessWaiting, PumpUntilReturnsWhenTheStateComesAndGivesUpAtTheDeadline) {
     HWND window = kt_WindowCreate(Instance(), UniqueTitle("wait").c_str(), 0, 0, 100, 100, "CLO");
     ASSERT_NE(window, nullptr);
     g_testWindowProc = RenameOnApp;
@@ -280,7 +280,7 @@ INT_PTR CALLBACK NameDialog(HWND dialog, UINT message, WPARAM wParam, LPARAM) {
     return FALSE;
 }
 
-class Dialogs : public ::testing::Test {
+class HarnessModalDriver : public ::testing::Test {
 protected:
     void SetUp() override {
         g_typedName.clear();
@@ -292,7 +292,7 @@ protected:
     DialogTemplate dialog{"Namn"};
 };
 
-TEST_F(Dialogs, FillThenPressByCaption) {
+TEST_F(HarnessModalDriver, FillThenPressByCaption) {
     ModalDriver driver;
     driver.Fill(kNameEdit, "Plåt 12").Press("Spara");
     EXPECT_EQ(Run(), IDOK);
@@ -308,7 +308,7 @@ TEST_F(Dialogs, FillThenPressByCaption) {
     EXPECT_EQ(driver.views[1].Control(kNameEdit)->text, "Plåt 12");
 }
 
-TEST_F(Dialogs, PressByIdAndUnknownCaptionDoesNothing) {
+TEST_F(HarnessModalDriver, PressByIdAndUnknownCaptionDoesNothing) {
     ModalDriver driver;
     driver.Press("No such button").Press(IDCANCEL);
     EXPECT_EQ(Run(), IDCANCEL);
@@ -316,7 +316,7 @@ TEST_F(Dialogs, PressByIdAndUnknownCaptionDoesNothing) {
     EXPECT_FALSE(driver.stuck);
 }
 
-TEST_F(Dialogs, StepsRunningOutCloseTheWindowAsStuck) {
+TEST_F(HarnessModalDriver, StepsRunningOutCloseTheWindowAsStuck) {
     ModalDriver driver;
     EXPECT_EQ(Run(), 0);
     EXPECT_TRUE(driver.stuck);

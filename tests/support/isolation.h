@@ -14,7 +14,9 @@ void BeginTestIsolation();
 
 // Destroys the windows created since, unregisters the classes of the
 // top-level ones, and resets the toolkit, the harness, the modal drivers,
-// the clipboard, the mouse capture and the caret.
+// the clipboard, the mouse capture and the caret. A class that a suite
+// registers once for all its tests is gone after the first: register it in
+// SetUp instead.
 void CleanUpAfterTest();
 
 #endif
