@@ -2,17 +2,12 @@
 // repainting after the window was covered.
 #include <gtest/gtest.h>
 
-#include "harness.h"
+#include "calculator.h"
 
 namespace {
 
 const COLORREF kWhite = RGB(255, 255, 255);
 const COLORREF kBlack = RGB(0, 0, 0);
-
-BOOL CALLBACK CollectChild(HWND child, LPARAM lp) {
-    reinterpret_cast<std::vector<HWND> *>(lp)->push_back(child);
-    return TRUE;
-}
 
 class CalculatorPaint : public ::testing::Test {
 protected:
@@ -20,24 +15,17 @@ protected:
     std::vector<HWND> fields;  // length, width, thickness, weight, vendor weight, count
 
     void SetUp() override {
-        main = kt_WindowCreate(GetModuleHandleA(NULL), "Arkmeter", 180, 200, 800, 200, "MIN_MAX_CLO");
+        Fields f = OpenCalculator();
+        main = f.main;
         ASSERT_NE(main, nullptr);
-        UpdateWindow(main);
-        PumpMessages(50);
-        EnumChildWindows(main, CollectChild, (LPARAM)&fields);
-        ASSERT_EQ(fields.size(), 6u);
-    }
-    void TearDown() override {
-        if (IsWindow(main)) DestroyWindow(main);
-        PumpMessages();
+        ASSERT_NE(f.count, nullptr);
+        fields = f.All();
     }
 
-    COLORREF Pixel(int x, int y) {
-        HDC dc = GetDC(main);
-        COLORREF c = GetPixel(dc, x, y);
-        ReleaseDC(main, dc);
-        return c;
-    }
+    COLORREF Pixel(int x, int y) { return ClientPixel(main, x, y); }
+
+    // The groove's outer top line is black once the box is painted again.
+    bool HelpBoxPainted() { return Pixel(300, 5) == kBlack && Pixel(300, 6) == kWhite; }
 
     // The sunken groove at (95, 5), 400 by 70: each line sampled where no
     // other line or text crosses it.
@@ -80,7 +68,7 @@ TEST_F(CalculatorPaint, InvalidatedWindowRepaintsWithoutTouchingFieldsOrFocus) {
     Smear();
     InvalidateRect(main, NULL, TRUE);
     UpdateWindow(main);
-    PumpMessages(20);
+    ASSERT_TRUE(PumpUntil([&] { return HelpBoxPainted(); }));
     ExpectHelpBox();
     EXPECT_EQ(GetFocus(), fields[2]) << "only the first paint moves the focus";
     EXPECT_EQ(TextOf(fields[5]), "7") << "only the first paint sets the count";
@@ -97,9 +85,9 @@ TEST_F(CalculatorPaint, UncoveredWindowRepaints) {
                                  frame.bottom - frame.top, NULL, NULL, GetModuleHandleA(NULL), NULL);
     ShowWindow(cover, SW_SHOWNOACTIVATE);
     UpdateWindow(cover);
-    PumpMessages(30);
+    PumpMessages();
     DestroyWindow(cover);
-    PumpMessages(50);
+    ASSERT_TRUE(PumpUntil([&] { return HelpBoxPainted(); }));
     ExpectHelpBox();
     EXPECT_EQ(GetFocus(), fields[1]);
     EXPECT_EQ(TextOf(fields[5]), "1");

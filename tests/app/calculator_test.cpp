@@ -4,40 +4,9 @@
 #include <cstdlib>
 #include <functional>
 
-#include "harness.h"
+#include "calculator.h"
 
 namespace {
-
-struct Fields {
-    HWND main, length, width, thickness, weight, vendor, count;
-};
-
-BOOL CALLBACK CollectChild(HWND child, LPARAM lp) {
-    auto *list = reinterpret_cast<std::vector<HWND> *>(lp);
-    list->push_back(child);
-    return TRUE;
-}
-
-Fields OpenCalculator() {
-    Fields f{};
-    f.main = kt_WindowCreate(GetModuleHandleA(NULL), "Arkmeter", 180, 200, 800, 200, "MIN_MAX_CLO");
-    std::vector<HWND> children;
-    EnumChildWindows(f.main, CollectChild, (LPARAM)&children);
-    if (children.size() == 6) {
-        f.length = children[0]; f.width = children[1]; f.thickness = children[2];
-        f.weight = children[3]; f.vendor = children[4]; f.count = children[5];
-    }
-    UpdateWindow(f.main);
-    PumpMessages(50);
-    return f;
-}
-
-void Replace(HWND field, const char *text) {
-    SetFocus(field);
-    PressKey(field, VK_END);
-    for (int i = 0; i < 12; ++i) TypeText(field, "\b");
-    TypeText(field, text);
-}
 
 TEST(Calculator, FirstPaintFocusesLengthAndSetsCountOne) {
     Fields f = OpenCalculator();
@@ -134,7 +103,7 @@ TEST(Calculator, TabDoesNothingVisibleAndRepaintKeepsFieldsAndFocus) {
     EXPECT_EQ(GetFocus(), f.width);
     InvalidateRect(f.main, NULL, TRUE);
     UpdateWindow(f.main);
-    PumpMessages(20);
+    ASSERT_TRUE(PumpUntil([&] { return !GetUpdateRect(f.main, NULL, FALSE); }));
     EXPECT_EQ(TextOf(f.width), "12");
     EXPECT_EQ(TextOf(f.count), "1");
     EXPECT_EQ(GetFocus(), f.width);
@@ -189,15 +158,6 @@ void SendKey(WORD vk) {
     SendInput(2, in, sizeof(INPUT));
 }
 
-bool PumpUntilTrue(const std::function<bool()> &done, int milliseconds = 5000) {
-    DWORD until = GetTickCount() + (DWORD)milliseconds;
-    while (!done()) {
-        if ((int)(until - GetTickCount()) <= 0) return false;
-        PumpMessages();
-    }
-    return true;
-}
-
 struct Deactivation {
     const char *name;
     void (*away)(HWND main, HWND other);
@@ -226,17 +186,17 @@ TEST(Calculator, FocusReturnsToItsFieldWhenTheWindowIsActivatedAgain) {
         Replace(f.thickness, "1");
         SetForegroundWindow(f.main);
         SetFocus(f.thickness);
-        ASSERT_TRUE(PumpUntilTrue([&] { return GetActiveWindow() == f.main; }))
+        ASSERT_TRUE(PumpUntil([&] { return GetActiveWindow() == f.main; }))
             << GetActiveWindow() << " " << f.main << " " << other << " " << GetForegroundWindow();
         d.away(f.main, other);
-        EXPECT_TRUE(PumpUntilTrue([&] { return GetActiveWindow() != f.main || IsIconic(f.main); }));
+        EXPECT_TRUE(PumpUntil([&] { return GetActiveWindow() != f.main || IsIconic(f.main); }));
         d.back(f.main, other);
-        EXPECT_TRUE(PumpUntilTrue([&] { return GetActiveWindow() == f.main && !IsIconic(f.main); }));
-        EXPECT_TRUE(PumpUntilTrue([&] { return GetFocus() == f.thickness; }));
+        EXPECT_TRUE(PumpUntil([&] { return GetActiveWindow() == f.main && !IsIconic(f.main); }));
+        EXPECT_TRUE(PumpUntil([&] { return GetFocus() == f.thickness; }));
         SendKey('2');
-        EXPECT_TRUE(PumpUntilTrue([&] { return TextOf(f.thickness) == "12"; })) << TextOf(f.thickness);
+        EXPECT_TRUE(PumpUntil([&] { return TextOf(f.thickness) == "12"; })) << TextOf(f.thickness);
         SendKey(VK_RETURN);
-        EXPECT_TRUE(PumpUntilTrue([&] { return TextOf(f.weight) == "94.20"; })) << TextOf(f.weight);
+        EXPECT_TRUE(PumpUntil([&] { return TextOf(f.weight) == "94.20"; })) << TextOf(f.weight);
         EXPECT_EQ(GetFocus(), f.length);
         DestroyWindow(other);
         DestroyWindow(f.main);

@@ -20,15 +20,8 @@ inline HWND OpenTestWindow(int x = 40, int y = 40, int width = 300, int height =
     std::string title = UniqueTitle("Draw");
     HWND w = kt_WindowCreate(GetModuleHandleA(NULL), title.c_str(), x, y, width, height, "CLO");
     UpdateWindow(w);
-    PumpMessages(20);
+    PumpUntil([&] { return !GetUpdateRect(w, NULL, FALSE); });
     return w;
-}
-
-inline COLORREF ClientPixel(HWND w, int x, int y) {
-    HDC dc = GetDC(w);
-    COLORREF c = GetPixel(dc, x, y);
-    ReleaseDC(w, dc);
-    return c;
 }
 
 inline COLORREF WindowPixel(HWND w, int x, int y) {

@@ -3,12 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <climits>
-#include <cstdio>
 #include <cstring>
-#include <fstream>
 #include <string>
 
 #include "harness.h"
+#include "temp_folder.h"
 
 namespace {
 
@@ -16,15 +15,15 @@ HWND gParentForLog = nullptr;
 
 LRESULT CALLBACK LoggingParent(HWND w, UINT m, WPARAM wp, LPARAM lp) {
     if (w == gParentForLog && m == WM_COMMAND && lp == 0) {
-        LogMessage("parent", m, wp);
-        LogMessage(kt_AdvancePending ? "pending=1" : "pending=0", m, wp);
+        LogMessage("parent", w, m, wp, lp);
+        LogMessage(kt_AdvancePending ? "pending=1" : "pending=0", w, m, wp, lp);
     }
     return DefWindowProcA(w, m, wp, lp);
 }
 
 WNDPROC gFieldProc = nullptr;
 LRESULT CALLBACK LoggingField(HWND w, UINT m, WPARAM wp, LPARAM lp) {
-    if (m == WM_KEYDOWN || m == WM_CHAR || m == WM_KEYUP) LogMessage("field", m, wp);
+    if (m == WM_KEYDOWN || m == WM_CHAR || m == WM_KEYUP) LogMessage("field", w, m, wp, lp);
     return CallWindowProcA(gFieldProc, w, m, wp, lp);
 }
 
@@ -32,16 +31,11 @@ class EditTest : public ::testing::Test {
 protected:
     void SetUp() override {
         g_testWindowProc = LoggingParent;
-        g_messageLog.clear();
-        kt_AdvancePending = 0;
         parent = kt_WindowCreate(GetModuleHandleA(NULL), UniqueTitle("edit").c_str(), 50, 50, 400, 200, "CLO");
         gParentForLog = parent;
         PumpMessages();
     }
-    void TearDown() override {
-        DestroyWindow(parent);
-        g_testWindowProc = nullptr;
-    }
+    void TearDown() override { RemoveTree(folder); }
     HWND Field(const char *align = "L", int limit = 20) {
         HWND f = kt_EditCreate(parent, 10, 10 + 30 * count++, 120, 22, align, limit);
         PumpMessages();
@@ -53,8 +47,10 @@ protected:
         SendMessageA(field, EM_GETSEL, (WPARAM)&start, (LPARAM)&end);
         return (int)end;
     }
+    std::string Path(const char *name) const { return folder + "\\" + name; }
     HWND parent = nullptr;
     int count = 0;
+    std::string folder = MakeTempFolder("edit");
 };
 
 TEST_F(EditTest, EnterCharacterReachesFieldBeforeTheForwardedCommand) {
@@ -62,12 +58,14 @@ TEST_F(EditTest, EnterCharacterReachesFieldBeforeTheForwardedCommand) {
     Spy(field);
     SetFocus(field);
     PressKey(field, VK_RETURN);
+    const LPARAM down = 1 | (LPARAM)MapVirtualKeyA(VK_RETURN, 0) << 16, up = down | (LPARAM)(3u << 30);
+    // The forwarded command is posted behind the character, not sent ahead of it.
     const std::vector<LoggedMessage> expected = {
-        {"field", WM_KEYDOWN, VK_RETURN},
-        {"field", WM_CHAR, '\r'},
-        {"parent", WM_COMMAND, VK_RETURN},
-        {"pending=1", WM_COMMAND, VK_RETURN},
-        {"field", WM_KEYUP, VK_RETURN},
+        {"field", WM_KEYDOWN, VK_RETURN, down, Posted},
+        {"field", WM_CHAR, '\r', down, Posted},
+        {"parent", WM_COMMAND, VK_RETURN, 0, Posted},
+        {"pending=1", WM_COMMAND, VK_RETURN, 0, Posted},
+        {"field", WM_KEYUP, VK_RETURN, up, Posted},
     };
     EXPECT_EQ(g_messageLog, expected);
     EXPECT_EQ(TextOf(field), "");
@@ -194,55 +192,36 @@ TEST_F(EditTest, SelectedTextAndLeftMargin) {
     EXPECT_EQ(kt_EditSetLeftMargin(field, 2), 7);
 }
 
-std::string TempPath(const char *name) {
-    char dir[MAX_PATH];
-    GetTempPathA(sizeof dir, dir);
-    return std::string(dir) + name + std::to_string(GetCurrentProcessId());
-}
-
-std::string ReadAll(const std::string &path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-}
-
-void WriteBytes(const std::string &path, size_t size, char fill) {
-    std::ofstream out(path, std::ios::binary);
-    out << std::string(size, fill);
-}
-
 TEST_F(EditTest, LoadingAMissingFileCreatesItEmpty) {
     HWND field = Field();
     kt_EditSetText(field, "old");
-    std::string path = TempPath("missing");
-    DeleteFileA(path.c_str());
+    std::string path = Path("missing");
     EXPECT_EQ(kt_EditLoadFile(field, path.c_str()), 0);
     EXPECT_EQ(TextOf(field), "");
-    EXPECT_EQ(GetFileAttributesA(path.c_str()) != INVALID_FILE_ATTRIBUTES, true);
-    EXPECT_EQ(ReadAll(path), "");
-    DeleteFileA(path.c_str());
+    EXPECT_TRUE(FileExists(path));
+    EXPECT_EQ(ReadBytes(path), "");
 }
 
 TEST_F(EditTest, LoadingTooLargeAFileLeavesTheFieldAsItWas) {
     HWND field = Field();
     kt_EditSetText(field, "kept");
-    std::string path = TempPath("large");
-    WriteBytes(path, 65536, 'x');
+    std::string path = Path("large");
+    WriteBytes(path, std::string(65536, 'x'));
     EXPECT_EQ(kt_EditLoadFile(field, path.c_str()), 4);
     EXPECT_EQ(TextOf(field), "kept");
-    WriteBytes(path, 65535, 'y');
+    WriteBytes(path, std::string(65535, 'y'));
     kt_EditSetLimit(field, 70000);
     EXPECT_EQ(kt_EditLoadFile(field, path.c_str()), 0);
     EXPECT_EQ(kt_EditGetLength(field), 65535);
-    DeleteFileA(path.c_str());
 }
 
 TEST_F(EditTest, LoadingReadsChunksWholeAndObeysTheLimit) {
     HWND field = Field("L", 5000);
-    std::string path = TempPath("chunks");
+    std::string path = Path("chunks");
     for (size_t size : {998u, 999u, 1000u, 2500u}) {
         std::string content;
         for (size_t i = 0; i < size; ++i) content += (char)('a' + i % 26);
-        std::ofstream(path, std::ios::binary) << content;
+        WriteBytes(path, content);
         EXPECT_EQ(kt_EditLoadFile(field, path.c_str()), 0) << size;
         char *text = new char[size + 10];
         GetWindowTextA(field, text, (int)size + 10);
@@ -253,27 +232,23 @@ TEST_F(EditTest, LoadingReadsChunksWholeAndObeysTheLimit) {
     kt_EditSetLimit(field, 100);
     EXPECT_EQ(kt_EditLoadFile(field, path.c_str()), 0);
     EXPECT_EQ(kt_EditGetLength(field), 100);
-    DeleteFileA(path.c_str());
 }
 
 TEST_F(EditTest, SavingWritesExactlyTheText) {
     HWND field = Field();
-    std::string path = TempPath("save");
-    WriteBytes(path, 50, 'z');
+    std::string path = Path("save");
+    WriteBytes(path, std::string(50, 'z'));
     EXPECT_EQ(kt_EditSaveFile(field, path.c_str()), 0);
-    EXPECT_EQ(ReadAll(path), "");
+    EXPECT_EQ(ReadBytes(path), "");
     kt_EditSetText(field, "Längd 12");
     EXPECT_EQ(kt_EditSaveFile(field, path.c_str()), 0);
-    EXPECT_EQ(ReadAll(path), "L\xE4ngd 12");
-    DeleteFileA(path.c_str());
+    EXPECT_EQ(ReadBytes(path), "L\xE4ngd 12");
 }
 
 TEST_F(EditTest, FileOperationsReportPathsThatCannotBeUsed) {
     HWND field = Field();
     kt_EditSetText(field, "kept");
-    char dir[MAX_PATH];
-    GetTempPathA(sizeof dir, dir);
-    EXPECT_EQ(kt_EditSaveFile(field, dir), 2);
+    EXPECT_EQ(kt_EditSaveFile(field, folder.c_str()), 2);
     EXPECT_EQ(kt_EditLoadFile(field, "C:\\no\\such\\folder\\f.txt"), 2);
     EXPECT_EQ(TextOf(field), "kept");
 }

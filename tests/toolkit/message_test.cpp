@@ -10,148 +10,38 @@
 #include <vector>
 
 #include "harness.h"
+#include "modal.h"
 
 namespace {
 
 const int kEnter = 0;  // a press that is the Enter key rather than a button
 const int kHelpId = 9;
 
-// What the user sees of a box on one timer tick.
-struct BoxView {
-    std::string caption;
-    std::vector<int> buttons;  // visible buttons, left to right, by control id
-    int defPushId = 0;         // the button drawn as the default (BS_DEFPUSHBUTTON)
-    int focusId = 0;           // the button Enter presses
-    HICON icon = nullptr;      // the visible icon, if any
-    std::vector<std::string> texts;
-};
-
-struct Driver {
-    std::vector<int> presses;  // done one per tick while the box is open
-    size_t next = 0;
-    std::vector<BoxView> views;  // one per tick on which a box was open
-    bool stuck = false;          // the box stayed open after the last press
-    int ticks = 0;
-};
-Driver g_driver;
-
-std::string ClassOf(HWND w) {
-    char name[64] = "";
-    GetClassNameA(w, name, sizeof name);
-    return name;
-}
-
-BOOL CALLBACK FindBox(HWND w, LPARAM lp) {
-    if (ClassOf(w) == "#32770" && IsWindowVisible(w)) {
-        *reinterpret_cast<HWND *>(lp) = w;
-        return FALSE;
-    }
-    return TRUE;
-}
-
-HWND ThreadBox() {
-    HWND box = nullptr;
-    EnumThreadWindows(GetCurrentThreadId(), FindBox, (LPARAM)&box);
-    return box;
-}
-
-struct SeenButton {
-    int id;
-    LONG left;
-};
-
-struct Reading {
-    BoxView view;
-    std::vector<SeenButton> buttons;
-};
-
-BOOL CALLBACK ReadChild(HWND child, LPARAM lp) {
-    Reading &r = *reinterpret_cast<Reading *>(lp);
-    if (!IsWindowVisible(child)) return TRUE;
-    LONG style = GetWindowLongA(child, GWL_STYLE);
-    std::string cls = ClassOf(child);
-    if (lstrcmpiA(cls.c_str(), "Button") == 0) {
-        RECT rect;
-        GetWindowRect(child, &rect);
-        r.buttons.push_back({GetDlgCtrlID(child), rect.left});
-        if ((style & BS_TYPEMASK) == BS_DEFPUSHBUTTON) r.view.defPushId = GetDlgCtrlID(child);
-    } else if (lstrcmpiA(cls.c_str(), "Static") == 0) {
-        if ((style & SS_TYPEMASK) == SS_ICON)
-            r.view.icon = (HICON)SendMessageA(child, STM_GETICON, 0, 0);
-        else
-            r.view.texts.push_back(TextOf(child));
-    }
-    return TRUE;
-}
-
-BoxView Read(HWND box) {
-    Reading r;
-    r.view.caption = TextOf(box);
-    EnumChildWindows(box, ReadChild, (LPARAM)&r);
-    std::sort(r.buttons.begin(), r.buttons.end(),
-              [](const SeenButton &a, const SeenButton &b) { return a.left < b.left; });
-    for (const SeenButton &b : r.buttons) r.view.buttons.push_back(b.id);
-    // Wine's box marks its default by style and focus only; DM_GETDEFID
-    // answers IDOK whatever the default.
-    HWND focus = GetFocus();
-    if (focus && IsChild(box, focus)) r.view.focusId = GetDlgCtrlID(focus);
-    return r.view;
-}
-
-void Press(HWND box, int what) {
-    if (what == kEnter) {
-        HWND focus = GetFocus();
-        HWND target = focus && IsChild(box, focus) ? focus : box;
-        PostMessageA(target, WM_KEYDOWN, VK_RETURN, 1 | (0x1C << 16));
-        PostMessageA(target, WM_KEYUP, VK_RETURN, 1 | (0x1C << 16) | (3u << 30));
-    } else {
-        SendMessageA(GetDlgItem(box, what), BM_CLICK, 0, 0);
-    }
-}
-
-void CALLBACK OnTick(HWND, UINT, UINT_PTR, DWORD) {
-    ++g_driver.ticks;
-    HWND box = ThreadBox();
-    if (!box) return;
-    g_driver.views.push_back(Read(box));
-    if (g_driver.next < g_driver.presses.size()) {
-        Press(box, g_driver.presses[g_driver.next++]);
-    } else {
-        // The presses did not close it: close it so the test ends.
-        g_driver.stuck = true;
-        EndDialog(box, 0);
-    }
-}
-
 class MessageBoxes : public ::testing::Test {
 protected:
     void SetUp() override {
-        g_driver = Driver();
         owner = kt_WindowCreate(GetModuleHandleA(NULL), UniqueTitle("boxes").c_str(), 40, 40, 300,
                                 200, "MIN_MAX_CLO");
         ASSERT_NE(owner, nullptr);
         PumpMessages();
     }
-    void TearDown() override {
-        kt_WindowDestroy(owner);
-        PumpMessages();
+    // One press a tick while the box is open: a button by id, or kEnter.
+    void Arm(const std::vector<int> &presses) {
+        for (int p : presses) {
+            if (p == kEnter) driver.PressEnter();
+            else driver.Press(p);
+        }
     }
-    // Arms the timer, then shows the box through the toolkit.
-    int Answer(std::vector<int> presses, const char *icon, const char *buttons) {
-        g_driver.presses = std::move(presses);
-        UINT_PTR timer = SetTimer(NULL, 0, 50, OnTick);
-        int answer = kt_MessageBox(owner, "Arkmeter", "Fortsätta?", icon, buttons);
-        KillTimer(NULL, timer);
-        return answer;
+    int Answer(const std::vector<int> &presses, const char *icon, const char *buttons) {
+        Arm(presses);
+        return kt_MessageBox(owner, "Arkmeter", "Fortsätta?", icon, buttons);
     }
-    int Show(std::vector<int> presses, char *text, const char *option) {
-        g_driver.presses = std::move(presses);
-        UINT_PTR timer = SetTimer(NULL, 0, 50, OnTick);
-        int result = kt_MessageShow(owner, "Meddelande", text, option);
-        KillTimer(NULL, timer);
-        return result;
+    int Show(const std::vector<int> &presses, char *text, const char *option) {
+        Arm(presses);
+        return kt_MessageShow(owner, "Meddelande", text, option);
     }
     HWND owner = nullptr;
+    ModalDriver driver;
 };
 
 struct ButtonSet {
@@ -173,16 +63,16 @@ TEST_P(ButtonSets, ShowTheButtonsAndAnswerEnterWithTheDefault) {
     std::vector<int> presses = {kEnter};
     if (helpDefault) presses.push_back(s.buttons[0]);
     EXPECT_EQ(Answer(presses, "", s.keyword), s.answerOnEnter);
-    EXPECT_FALSE(g_driver.stuck);
-    ASSERT_FALSE(g_driver.views.empty()) << "no box appeared";
-    const BoxView &v = g_driver.views[0];
-    EXPECT_EQ(v.buttons, s.buttons);
-    EXPECT_EQ(v.defPushId, s.defaultId);
+    EXPECT_FALSE(driver.stuck);
+    ASSERT_FALSE(driver.views.empty()) << "no box appeared";
+    const ModalView &v = driver.views[0];
+    EXPECT_EQ(v.Buttons(), s.buttons);
+    EXPECT_EQ(v.DefaultButton(), s.defaultId);
     EXPECT_EQ(v.focusId, s.defaultId);
-    EXPECT_EQ(v.icon, nullptr);
+    EXPECT_EQ(v.Icon(), nullptr);
     EXPECT_EQ(v.caption, "Arkmeter");
     if (helpDefault) {
-        EXPECT_EQ(g_driver.views.size(), 2u) << "Enter on Help must leave the box open";
+        EXPECT_EQ(driver.views.size(), 2u) << "Enter on Help must leave the box open";
     }
 }
 
@@ -238,7 +128,7 @@ class Pressings : public MessageBoxes, public ::testing::WithParamInterface<Pres
 TEST_P(Pressings, EachButtonHasItsAnswer) {
     const Pressing &p = GetParam();
     EXPECT_EQ(Answer({p.button}, "QUESTION", p.keyword), p.answer);
-    EXPECT_EQ(g_driver.views.size(), 1u);
+    EXPECT_EQ(driver.views.size(), 1u);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -253,9 +143,9 @@ INSTANTIATE_TEST_SUITE_P(
 // Help is for the owner (WM_HELP; Wine 8 does not send it yet): the box stays.
 TEST_F(MessageBoxes, HelpKeepsTheBoxOpen) {
     EXPECT_EQ(Answer({kHelpId, IDOK}, "INFORMATION", "OK_cancel_help"), 5);
-    ASSERT_EQ(g_driver.views.size(), 2u);
-    EXPECT_FALSE(g_driver.stuck);
-    EXPECT_EQ(g_driver.views[1].buttons, (std::vector<int>{IDOK, IDCANCEL, kHelpId}));
+    ASSERT_EQ(driver.views.size(), 2u);
+    EXPECT_FALSE(driver.stuck);
+    EXPECT_EQ(driver.views[1].Buttons(), (std::vector<int>{IDOK, IDCANCEL, kHelpId}));
 }
 
 struct IconCase {
@@ -270,9 +160,9 @@ class Icons : public MessageBoxes, public ::testing::WithParamInterface<IconCase
 TEST_P(Icons, KeywordChoosesTheSystemIcon) {
     const IconCase &c = GetParam();
     EXPECT_EQ(Answer({kEnter}, c.keyword, "OK"), 5);
-    ASSERT_EQ(g_driver.views.size(), 1u);
+    ASSERT_EQ(driver.views.size(), 1u);
     HICON expected = c.systemIcon ? LoadIconA(NULL, c.systemIcon) : nullptr;
-    EXPECT_EQ(g_driver.views[0].icon, expected);
+    EXPECT_EQ(driver.views[0].Icon(), expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -295,12 +185,13 @@ class ShowOptions : public MessageBoxes, public ::testing::WithParamInterface<Sh
 TEST_P(ShowOptions, OnlyDEmptiesTheText) {
     char text[32] = "Plåten är klar";
     EXPECT_EQ(Show({kEnter}, text, GetParam().option), 0);
-    ASSERT_EQ(g_driver.views.size(), 1u);
-    const BoxView &v = g_driver.views[0];
+    ASSERT_EQ(driver.views.size(), 1u);
+    const ModalView &v = driver.views[0];
     EXPECT_EQ(v.caption, "Meddelande");
-    EXPECT_EQ(v.buttons, std::vector<int>{IDOK});
-    EXPECT_EQ(v.icon, nullptr);
-    EXPECT_NE(std::find(v.texts.begin(), v.texts.end(), "Plåten är klar"), v.texts.end());
+    EXPECT_EQ(v.Buttons(), std::vector<int>{IDOK});
+    EXPECT_EQ(v.Icon(), nullptr);
+    std::vector<std::string> texts = v.Texts();
+    EXPECT_NE(std::find(texts.begin(), texts.end(), "Plåten är klar"), texts.end());
     EXPECT_STREQ(text, GetParam().emptied ? "" : "Plåten är klar");
 }
 

@@ -265,7 +265,10 @@ TEST(Strings, CursorPositionInClientCoordinates) {
     POINT p = {10, 20};
     ClientToScreen(window, &p);
     ASSERT_TRUE(SetCursorPos(p.x, p.y));
-    PumpMessages(20);
+    ASSERT_TRUE(PumpUntil([&] {
+        POINT at;
+        return GetCursorPos(&at) && at.x == p.x && at.y == p.y;
+    }));
     kt_LastX = kt_LastY = -12345;
     EXPECT_EQ(kt_CursorGetPos(window), 0);
     EXPECT_EQ(kt_LastX, 10);

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "modal.h"
 #include "toolkit.h"
 
 namespace {
@@ -130,31 +131,18 @@ struct SeenBox {
 };
 SeenBox g_seen;
 
-BOOL CALLBACK CloseMessageBox(HWND window, LPARAM) {
-    char name[16];
-    GetClassNameA(window, name, sizeof name);
-    if (strcmp(name, "#32770") != 0) return TRUE;
-    char caption[128], text[1024];
-    GetWindowTextA(window, caption, sizeof caption);
-    GetDlgItemTextA(window, 0xFFFF, text, sizeof text);
-    ++g_seen.count;
-    g_seen.caption = caption;
-    g_seen.text = text;
-    PostMessageA(window, WM_COMMAND, IDOK, 0);
-    return FALSE;
-}
-
-VOID CALLBACK OnBoxTimer(HWND, UINT, UINT_PTR, DWORD) {
-    EnumThreadWindows(GetCurrentThreadId(), CloseMessageBox, 0);
-}
-
-// Calls the operation with a thread timer armed that closes any message box
-// it opens.
+// Calls the operation with a driver that closes any message box it opens
+// with OK, and keeps what the last box showed.
 int CallWithBoxCloser(const char *keyword) {
-    g_seen = SeenBox{0, "", ""};
-    UINT_PTR timer = SetTimer(NULL, 0, 50, OnBoxTimer);
+    ModalDriver box;
+    box.Press(IDOK);
     int code = kt_SysInfoOsVersion(keyword);
-    KillTimer(NULL, timer);
+    g_seen = SeenBox{(int)box.views.size(), "", ""};
+    if (!box.views.empty()) {
+        const ModalView &v = box.views.back();
+        g_seen.caption = v.caption;
+        if (const ModalControl *text = v.Control(0xFFFF)) g_seen.text = text->text;
+    }
     return code;
 }
 

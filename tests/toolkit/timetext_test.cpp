@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "fresh_process.h"
 #include "toolkit.h"
 
 namespace {
@@ -26,8 +27,10 @@ const SYSTEMTIME kTuesday = Moment(2008, 2, 2, 12, 9, 5, 3, 7);
 // Sunday 29 November 2009, 23:45:59.050: every field 10 or over.
 const SYSTEMTIME kSunday = Moment(2009, 11, 0, 29, 23, 45, 59, 50);
 
-// Runs first in its process: nothing has been built yet.
+// The text is kept from call to call, and nothing resets it: only a process
+// in which no other test has built one shows it empty.
 TEST(TimeText, UnknownKeywordBeforeAnyCallIsEmpty) {
+    if (!InFreshProcess()) return;
     EXPECT_STREQ(kt_TimeTextOf(&kTuesday, "WEEK", "-"), "");
 }
 

@@ -374,13 +374,6 @@ LRESULT CALLBACK FocusChildOnCreate(HWND w, UINT m, WPARAM wp, LPARAM lp) {
     return DefWindowProcA(w, m, wp, lp);
 }
 
-COLORREF ClientPixel(HWND w, int x, int y) {
-    HDC dc = GetDC(w);
-    COLORREF c = GetPixel(dc, x, y);
-    ReleaseDC(w, dc);
-    return c;
-}
-
 // A child that takes the focus while the window is created does not cost
 // the window its background: the client area is the button face.
 TEST(Window, CreationGivesTheBackgroundWhereverTheFocusWent) {
@@ -391,10 +384,8 @@ TEST(Window, CreationGivesTheBackgroundWhereverTheFocusWent) {
     EXPECT_NE(GetFocus(), w);
     EXPECT_NE(GetClassLongPtrA(w, GCLP_HBRBACKGROUND), 0);
     COLORREF face = GetSysColor(COLOR_BTNFACE);
-    DWORD until = GetTickCount() + 5000;
     InvalidateRect(w, NULL, TRUE);
-    while (ClientPixel(w, 250, 90) != face && (int)(until - GetTickCount()) > 0) PumpMessages();
-    EXPECT_EQ(ClientPixel(w, 250, 90), face);
+    EXPECT_TRUE(PumpUntil([&] { return ClientPixel(w, 250, 90) == face; }));
 }
 
 }  // namespace

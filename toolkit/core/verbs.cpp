@@ -142,6 +142,9 @@ static int MadeBrushIndex(HBRUSH brush) {
 }
 
 static BOOL RememberMadeBrush(HBRUSH brush) {
+    // A class the program unregistered took its brush with it: drop those.
+    for (int i = gMadeBrushCount - 1; i >= 0; --i)
+        if (GetObjectType(gMadeBrushes[i]) != OBJ_BRUSH) gMadeBrushes[i] = gMadeBrushes[--gMadeBrushCount];
     if (gMadeBrushCount == gMadeBrushRoom) {
         int room = gMadeBrushRoom ? gMadeBrushRoom * 2 : 8;
         HBRUSH *grown = (HBRUSH *)realloc(gMadeBrushes, (size_t)room * sizeof *grown);
