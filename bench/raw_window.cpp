@@ -2,7 +2,13 @@
 // calculator's first screen costs written straight on the platform. One
 // class, one 800 by 200 window, six edit fields, one line of text; the
 // focus goes to the first field in the first paint, as the calculator's does.
+// Built twice: as is, and with KT_RAW_COMMON_CONTROLS, which initialises the
+// common controls library first as kt_WindowCreate does, so that the
+// toolkit's own share of the start-up can be told from that library's load.
 #include <windows.h>
+#ifdef KT_RAW_COMMON_CONTROLS
+#include <commctrl.h>
+#endif
 
 #include <stdlib.h>
 
@@ -50,6 +56,9 @@ static LRESULT CALLBACK RawWindowProc(HWND window, UINT message, WPARAM wParam, 
 }
 
 int main() {
+#ifdef KT_RAW_COMMON_CONTROLS
+    InitCommonControls();
+#endif
     HINSTANCE instance = GetModuleHandleA(NULL);
     WNDCLASSEXA wc;
     ZeroMemory(&wc, sizeof wc);

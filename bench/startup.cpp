@@ -2,7 +2,12 @@
 // desktop sees them: each program is started, and the time runs until its
 // window exists and its first field has the focus (both programs give it
 // in their first paint). The peak working set is read at that moment.
+// The toolkit side is compared twice, each time in its own alternating run:
+// with the plain raw program (what a toolkit program costs, the common
+// controls library's load included) and with the raw program that also
+// initialises that library (the toolkit's own share).
 //   bench_startup --measured arkmeter.exe --baseline bench_raw_window.exe
+//                 --baseline-comctl bench_raw_window_comctl.exe
 //                 [--ship-measured A.exe --ship-baseline B.exe] [--rounds N]
 #include "bench.h"
 
@@ -17,8 +22,12 @@ typedef struct Program {
     int peaks;
 } Program;
 
+// The toolkit side has one record per comparison, so that each memory
+// figure comes from the starts of its own run.
 static Program gMeasured = {NULL, "Arkmeter", {0}, 0};
 static Program gBaseline = {NULL, "ArkmeterRaw", {0}, 0};
+static Program gMeasuredOwn = {NULL, "Arkmeter", {0}, 0};
+static Program gBaselineComctl = {NULL, "ArkmeterRaw", {0}, 0};
 
 static BOOL FirstFieldHasFocus(HWND main, DWORD thread) {
     HWND first = FindWindowExA(main, NULL, "EDIT", NULL);
@@ -75,8 +84,16 @@ static double StartOnce(Program *p) {
     return elapsed * 1000.0;
 }
 
-static double StartMeasured(void) { return StartOnce(&gMeasured); }
-static double StartBaseline(void) { return StartOnce(&gBaseline); }
+// The pair of the comparison running (BenchCompare's sides take no argument).
+static Program *gSideMeasured, *gSideBaseline;
+static double StartMeasured(void) { return StartOnce(gSideMeasured); }
+static double StartBaseline(void) { return StartOnce(gSideBaseline); }
+
+static BenchResult CompareStarts(Program *measured, Program *baseline, int rounds) {
+    gSideMeasured = measured;
+    gSideBaseline = baseline;
+    return BenchCompare(StartMeasured, StartBaseline, rounds);
+}
 
 static long long FileBytes(const char *path) {
     WIN32_FILE_ATTRIBUTE_DATA data;
@@ -109,24 +126,35 @@ static void ReportSize(const char *measuredPath, const char *baselinePath) {
                    ratio <= KT_SIZE_GOAL_RATIO && m < KT_SIZE_GOAL_BYTES, ArchOf(measuredPath));
 }
 
-static void ReportMemory(void) {
+static void ReportMemory(const char *figure, Program *measured, Program *baseline,
+                         const char *baselineName, double goal) {
     BenchResult r;
-    r.measured = BenchMedian(gMeasured.peakKiB, gMeasured.peaks);
-    r.baseline = BenchMedian(gBaseline.peakKiB, gBaseline.peaks);
+    r.measured = BenchMedian(measured->peakKiB, measured->peaks);
+    r.baseline = BenchMedian(baseline->peakKiB, baseline->peaks);
     r.ratio = r.measured / r.baseline;
-    BenchReport("4b Peak working set after first paint", "raw window program", r, "KiB", 0, 1.10);
+    BenchReport(figure, baselineName, r, "KiB", 0, goal);
 }
 
+#define KT_RAW "raw window program"
+#define KT_RAW_COMCTL "raw window program with common controls"
+
 int main(int argc, char **argv) {
-    gMeasured.path = BenchOption(argc, argv, "--measured");
+    gMeasured.path = gMeasuredOwn.path = BenchOption(argc, argv, "--measured");
     gBaseline.path = BenchOption(argc, argv, "--baseline");
-    if (!gMeasured.path || !gBaseline.path) BenchFail("--measured and --baseline are needed");
+    gBaselineComctl.path = BenchOption(argc, argv, "--baseline-comctl");
+    if (!gMeasured.path || !gBaseline.path || !gBaselineComctl.path)
+        BenchFail("--measured, --baseline and --baseline-comctl are needed");
     int rounds = BenchRounds(argc, argv, 21);
-    BenchResult r = BenchCompare(StartMeasured, StartBaseline, rounds);
-    BenchReport("1 Start-up to first paint", "raw window program", r, "ms", 1, 1.05);
+    BenchResult withLoad = CompareStarts(&gMeasured, &gBaseline, rounds);
+    BenchResult ownShare = CompareStarts(&gMeasuredOwn, &gBaselineComctl, rounds);
+    BenchReport("1 Start-up to first paint (with the library load)", KT_RAW, withLoad, "ms", 1, 1.05);
+    BenchReport("1 Start-up to first paint, toolkit's own share", KT_RAW_COMCTL, ownShare, "ms", 1, 1.02);
     const char *shipMeasured = BenchOption(argc, argv, "--ship-measured");
     const char *shipBaseline = BenchOption(argc, argv, "--ship-baseline");
     ReportSize(shipMeasured ? shipMeasured : gMeasured.path, shipBaseline ? shipBaseline : gBaseline.path);
-    ReportMemory();
+    ReportMemory("4b Peak working set after first paint (with the library load)", &gMeasured, &gBaseline,
+                 KT_RAW, 1.10);
+    ReportMemory("4b Peak working set after first paint, toolkit's own share", &gMeasuredOwn,
+                 &gBaselineComctl, KT_RAW_COMCTL, 1.02);
     return 0;
 }

@@ -31,6 +31,7 @@ load_before="$(cut -d' ' -f1-3 /proc/loadavg)"
 echo "| Figure | Toolkit | Raw baseline, same run | Ratio | Goal | Result | Build |"
 echo "|---|---|---|---|---|---|---|"
 run ./bench_startup.exe --measured arkmeter.exe --baseline bench_raw_window.exe \
+    --baseline-comctl bench_raw_window_comctl.exe \
     --ship-measured "$ship/arkmeter.exe" --ship-baseline "$ship/bench_raw_window.exe" "$@"
 run ./bench_keystroke.exe "$@"
 run ./bench_verbs.exe "$@"
