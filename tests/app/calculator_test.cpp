@@ -66,12 +66,9 @@ INSTANTIATE_TEST_SUITE_P(
 // notation, never cut into a wrong-looking number.
 TEST(Calculator, HugeResultsFitTheirBufferInExponentNotation) {
     Fields f = OpenCalculator();
-    Replace(f.length, "9e99");
-    Replace(f.width, "1000");
-    Replace(f.thickness, "1");
+    TypePlate(f, "9e99", "1000", "1");
     Replace(f.count, "1");
-    SetFocus(f.count);
-    PressKey(f.count, VK_RETURN);
+    EnterIn(f.count);
     std::string weight = TextOf(f.weight), vendor = TextOf(f.vendor);
     EXPECT_LE(weight.size(), 19u);
     EXPECT_NE(weight.find('e'), std::string::npos) << weight;
@@ -122,29 +119,21 @@ TEST(Calculator, ClosingTheWindowPostsQuitWithZero) {
 // weight (limit 6) fields are longer than a user could type there.
 TEST(Calculator, ResultsAreReadBackWholeWhateverTheFieldLimit) {
     Fields f = OpenCalculator();
-    Replace(f.length, "20");
-    Replace(f.width, "20");
-    Replace(f.thickness, "2");
+    TypePlate(f, "20", "20", "2");
     Replace(f.weight, "1000");
-    SetFocus(f.weight);
-    PressKey(f.weight, VK_RETURN);
+    EnterIn(f.weight);
     ASSERT_EQ(TextOf(f.count), "159236");
     ASSERT_EQ(TextOf(f.weight), "1000.00");
-    SetFocus(f.count);
-    PressKey(f.count, VK_RETURN);
+    EnterIn(f.count);
     EXPECT_EQ(TextOf(f.weight), "1000.00");
     EXPECT_EQ(TextOf(f.vendor), "1019.11");
     EXPECT_EQ(TextOf(f.count), "159236");
 
-    Replace(f.length, "100000");
-    Replace(f.width, "100000");
-    Replace(f.thickness, "10");
+    TypePlate(f, "100000", "100000", "10");
     Replace(f.count, "9999");
-    SetFocus(f.count);
-    PressKey(f.count, VK_RETURN);
+    EnterIn(f.count);
     ASSERT_EQ(TextOf(f.weight), "7849215000.00");
-    SetFocus(f.weight);
-    PressKey(f.weight, VK_RETURN);
+    EnterIn(f.weight);
     EXPECT_EQ(TextOf(f.count), "9999");
     EXPECT_EQ(TextOf(f.weight), "7849215000.00");
 }
@@ -181,9 +170,7 @@ TEST(Calculator, FocusReturnsToItsFieldWhenTheWindowIsActivatedAgain) {
         Fields f = OpenCalculator();
         HWND other = CreateWindowExA(0, "STATIC", "other", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 300, 450,
                                      300, 150, NULL, NULL, GetModuleHandleA(NULL), NULL);
-        Replace(f.length, "1000");
-        Replace(f.width, "1000");
-        Replace(f.thickness, "1");
+        TypePlate(f, "1000", "1000", "1");
         SetForegroundWindow(f.main);
         SetFocus(f.thickness);
         ASSERT_TRUE(PumpUntil([&] { return GetActiveWindow() == f.main; }))

@@ -37,4 +37,17 @@ inline void Replace(HWND field, const char *text) {
     TypeText(field, text);
 }
 
+// A plate's three dimensions typed in.
+inline void TypePlate(const Fields &f, const char *length, const char *width, const char *thickness) {
+    Replace(f.length, length);
+    Replace(f.width, width);
+    Replace(f.thickness, thickness);
+}
+
+// Enter pressed in a field, as after clicking into it.
+inline void EnterIn(HWND field) {
+    SetFocus(field);
+    PressKey(field, VK_RETURN);
+}
+
 #endif

@@ -247,21 +247,21 @@ TEST(Window, SizableOnAddsAndOffTogglesTheSizingBorder) {
     EXPECT_TRUE(StyleOf(w) & WS_THICKFRAME);
 }
 
-TEST(Window, MoveAndResizeKeepWhatIs999999) {
+TEST(Window, MoveAndResizeKeepWhatIsKeptCurrent) {
     HWND w = kt_WindowCreate(Instance(), UniqueTitle("move").c_str(), 100, 120, 300, 100, "CLO");
-    EXPECT_EQ(kt_WindowMove(w, 999999, 999999), 0);
+    EXPECT_EQ(kt_WindowMove(w, KT_KEEP_CURRENT, KT_KEEP_CURRENT), 0);
     RECT r = OuterOf(w);
     EXPECT_EQ(r.left, 100);
     EXPECT_EQ(r.top, 120);
-    kt_WindowMove(w, 999999, 50);
+    kt_WindowMove(w, KT_KEEP_CURRENT, 50);
     kt_WindowGetPos(w);
     EXPECT_EQ(kt_LastX, 100);
     EXPECT_EQ(kt_LastY, 50);
-    kt_WindowResize(w, 999999, 200);
+    kt_WindowResize(w, KT_KEEP_CURRENT, 200);
     kt_WindowGetSize(w);
     EXPECT_EQ(kt_LastX, 300);
     EXPECT_EQ(kt_LastY, 200 + GetSystemMetrics(SM_CYCAPTION));
-    kt_WindowResize(w, 250, 999999);
+    kt_WindowResize(w, 250, KT_KEEP_CURRENT);
     kt_WindowGetSize(w);
     EXPECT_EQ(kt_LastX, 250);
     EXPECT_EQ(kt_LastY, 200 + GetSystemMetrics(SM_CYCAPTION));
