@@ -94,10 +94,17 @@ char *kt_NumFormat(char *buffer, double value, int decimals);
  * not fit is written in exponent notation instead; nothing is ever cut. */
 char *kt_NumFormatSized(char *buffer, int size, double value, int decimals);
 double kt_NumParse(const char *text);
+/* The buffer needs 12 bytes (a sign, ten digits and the terminator). */
 char *kt_NumToText(char *buffer, int value);
 int kt_NumParseInt(const char *text);
+/* Appends each value's text (at most 99 characters) and then a line feed to
+ * the terminated text already in the destination, which needs the room;
+ * ordinary characters of the format are not copied. */
 char *kt_StrFormatValues(char *destination, const char *format, ...);
 
+/* The report of kt_StrCompareDiff: only the first min(length of text 2, 256)
+ * positions are written and nothing terminates them; read them by that
+ * count, not as strings. */
 extern char kt_StrDiffSame[256];
 extern char kt_StrDiffFirst[256];
 extern char kt_StrDiffSecond[256];
@@ -105,7 +112,9 @@ extern int kt_StrDiffLength;
 
 int kt_StrCompare(const char *text1, const char *text2, int mode);
 int kt_StrCompareDiff(const char *text1, const char *text2, int mode);
+/* Unbounded, as lstrcatA: the destination must have the room. */
 char *kt_StrAppend(char *destination, const char *source);
+/* Writes at most count + 1 bytes; a count of 0 or less copies the whole source. */
 char *kt_StrCopyN(char *destination, const char *source, int count);
 int kt_StrLength(const char *text);
 int kt_StrChangeCase(int mode, const char *second, char *text);
@@ -115,6 +124,7 @@ int kt_StrExpandedLength(const char *text);
 int kt_StrCountLineFeeds(const char *text);
 int kt_StrLastLineIndex(const char *text);
 int kt_CursorGetPos(HWND window);
+/* count 4-byte units, zeroed; the caller frees the block with free(). */
 void *kt_MemAlloc(int count);
 void *kt_MemAlloc2(int count);
 void *kt_MemAlloc3(int count);
@@ -301,6 +311,8 @@ int kt_IniWrite(const char *path, const char *section, const char *key, const ch
  * cut to fit. */
 #define KT_TIME_TEXT_MAX 256
 
+/* The toolkit's buffer, overwritten by the next call: copy what you keep. An
+ * unknown keyword returns the previous text unchanged. */
 char *kt_TimeText(const char *keyword, const char *separator);
 /* The same text for a given moment instead of the clock. */
 char *kt_TimeTextOf(const SYSTEMTIME *moment, const char *keyword, const char *separator);

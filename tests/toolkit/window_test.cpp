@@ -113,6 +113,22 @@ TEST(Window, TitleIsRefusedWhileItsWindowLivesAndFreeAfterwards) {
     }
 }
 
+// Opening and closing a window of one title again and again, as a program
+// opens a settings window, leaves no GDI object and no window behind.
+TEST(Window, ReopeningOneTitleLeavesNothingBehind) {
+    std::string title = UniqueTitle("reopen");
+    for (int i = 0; i < 3; ++i) DestroyWindow(kt_WindowCreate(Instance(), title.c_str(), 0, 0, 100, 60, "CLO"));
+    int before = CountGdiObjects();
+    for (int i = 0; i < 200; ++i) {
+        HWND w = kt_WindowCreate(Instance(), title.c_str(), 0, 0, 100, 60, "CLO");
+        ASSERT_NE(w, nullptr) << i;
+        ASSERT_EQ(kt_WindowDestroy(w), 0);
+        ASSERT_FALSE(IsWindow(w));
+    }
+    EXPECT_EQ(CountGdiObjects(), before);
+    EXPECT_EQ(FindWindowA(title.c_str(), NULL), nullptr);
+}
+
 LRESULT CALLBACK OtherProc(HWND w, UINT m, WPARAM wp, LPARAM lp) { return DefWindowProcA(w, m, wp, lp); }
 
 // A title that names a class of the platform, of the common controls or one

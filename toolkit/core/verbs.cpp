@@ -141,10 +141,12 @@ static int MadeBrushIndex(HBRUSH brush) {
     return -1;
 }
 
+static void ForgetMadeBrush(int i) { gMadeBrushes[i] = gMadeBrushes[--gMadeBrushCount]; }
+
 static BOOL RememberMadeBrush(HBRUSH brush) {
     // A class the program unregistered took its brush with it: drop those.
     for (int i = gMadeBrushCount - 1; i >= 0; --i)
-        if (GetObjectType(gMadeBrushes[i]) != OBJ_BRUSH) gMadeBrushes[i] = gMadeBrushes[--gMadeBrushCount];
+        if (GetObjectType(gMadeBrushes[i]) != OBJ_BRUSH) ForgetMadeBrush(i);
     if (gMadeBrushCount == gMadeBrushRoom) {
         int room = gMadeBrushRoom ? gMadeBrushRoom * 2 : 8;
         HBRUSH *grown = (HBRUSH *)realloc(gMadeBrushes, (size_t)room * sizeof *grown);
@@ -156,9 +158,12 @@ static BOOL RememberMadeBrush(HBRUSH brush) {
     return TRUE;
 }
 
-void ktForgetBackgroundBrush(HBRUSH brush) {
+void ktReleaseBackgroundBrush(HBRUSH brush) {
     int i = MadeBrushIndex(brush);
-    if (i >= 0) gMadeBrushes[i] = gMadeBrushes[--gMadeBrushCount];
+    if (i < 0) return;
+    ForgetMadeBrush(i);
+    // The platform may have deleted it with its class already.
+    if (GetObjectType(brush) == OBJ_BRUSH) DeleteObject(brush);
 }
 
 void ktReplaceBackgroundBrush(HWND w, COLORREF color) {
@@ -169,10 +174,7 @@ void ktReplaceBackgroundBrush(HWND w, COLORREF color) {
     // A brush that cannot be remembered is left to its class rather than
     // risk deleting it while in use; it only leaks.
     RememberMadeBrush(brush);
-    if (old && old != brush && MadeBrushIndex(old) >= 0) {
-        ktForgetBackgroundBrush(old);
-        DeleteObject(old);
-    }
+    if (old && old != brush) ktReleaseBackgroundBrush(old);
     InvalidateRect(w, NULL, TRUE);
 }
 

@@ -40,8 +40,9 @@ int ktVerbSetBackColor(HWND w, COLORREF color);
 // Makes a solid brush of the colour the class background of the window,
 // deletes the brush it replaces when this toolkit made it, and repaints.
 void ktReplaceBackgroundBrush(HWND w, COLORREF color);
-// The brush is no longer the toolkit's to delete (its class was unregistered).
-void ktForgetBackgroundBrush(HBRUSH brush);
+// Deletes a brush that the toolkit made and that no class holds any more;
+// any other brush is left alone.
+void ktReleaseBackgroundBrush(HBRUSH brush);
 int ktVerbPress(HWND w);
 int ktVerbRelease(HWND w);
 int ktVerbGetState(HWND w);

@@ -120,8 +120,7 @@ static BOOL RegisterWindowClass(const WNDCLASSEXA *wc) {
         if (existing.lpfnWndProc != AppWindowProc) return FALSE;
         // Fails while a window of the class exists: two live windows with one title stay impossible.
         if (!UnregisterClassA(wc->lpszClassName, wc->hInstance)) return FALSE;
-        // The platform deleted the class's brush with it.
-        ktForgetBackgroundBrush(existing.hbrBackground);
+        ktReleaseBackgroundBrush(existing.hbrBackground);
     }
     return RegisterClassExA(wc) != 0;
 }
