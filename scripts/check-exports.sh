@@ -10,7 +10,8 @@ nm_tool="$1" library="$2" header="$3"
 # Defined global symbols; i686 C names carry one leading underscore.
 exported="$("$nm_tool" -g --defined-only "$library" | awk 'NF >= 3 {print $3}' | sort -u)"
 underscore=""
-if "$nm_tool" -g --defined-only "$library" | awk 'NF >= 3 {print $3}' | grep -q '^_kt_'; then
+# From the list, not a pipe: grep -q closing early would fail the pipe under pipefail.
+if grep -q '^_kt_' <<<"$exported"; then
     underscore="_"
 fi
 
@@ -25,6 +26,8 @@ while read -r symbol; do
     *) continue ;;
     esac
     name="${symbol#"$underscore"}"
+    # A C callback (stdcall) carries its argument size: kt_DrawButtonProc@16.
+    [[ "$name" =~ ^(kt_[A-Za-z0-9_]+)@[0-9]+$ ]] && name="${BASH_REMATCH[1]}"
     if [[ ! "$name" =~ ^kt_[A-Za-z0-9_]+$ ]]; then
         echo "decorated export: $symbol"
         failures=$((failures + 1))
@@ -36,7 +39,7 @@ done <<<"$exported"
 
 while read -r name; do
     [ -z "$name" ] && continue
-    if ! grep -qx "$underscore$name" <<<"$exported"; then
+    if ! grep -qxE "$underscore$name(@[0-9]+)?" <<<"$exported"; then
         echo "declared but not in the library: $name"
         failures=$((failures + 1))
     fi

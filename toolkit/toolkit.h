@@ -265,6 +265,157 @@ HDC kt_DrawGradient(HWND window, int x1, int y1, int x2, int y2, double strength
  * longer refers to it. 0 done, 1 when it is no memory context. */
 int kt_DrawFreeCanvas(HDC canvas);
 
+/* ---- Dialog windows (toolkit/controls/dialog.cpp) ---------------------- */
+
+/* 1 until the first flattening look of kt_DialogSetLook; separate from
+ * kt_WindowNeverFlattened. */
+extern int kt_DialogNeverFlattened;
+
+/* From the template "kt_DLG_TEMPLATE_1" in the parent's module; null when it
+ * is missing. Width and height are the outer size (no caption added). A
+ * frame keyword writes the class style of "#32770", shared by every dialog
+ * and message box of the process. End it with kt_DialogEnd, which destroys it. */
+HWND kt_DialogCreate(HWND parent, const char *title, int x, int y, int width, int height,
+                     const char *frame, DLGPROC procedure);
+/* The EndDialog code, or -1 when the template "kt_DLG_MODAL_TEMPLATE_1" (or
+ * "kt_DLG_SYSTEM_MODAL_TEMPLATE_1") is missing from the owner's module. */
+int kt_DialogModal(HWND owner, DLGPROC procedure);
+int kt_DialogSystemModal(HWND owner, DLGPROC procedure);
+/* Runs the template "MODAL_DIALOG" until OK, Cancel, Esc or its close box;
+ * returns the owner's module instance, not the dialog's result. */
+HINSTANCE kt_DialogModalDemo(HWND owner);
+INT_PTR CALLBACK kt_DialogModalDemoProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam);
+/* A modal dialog ends with IDCANCEL; one made by kt_DialogCreate is destroyed.
+ * 0 done, 1 failed. */
+int kt_DialogEnd(HWND dialog);
+/* The restyles keep the outer rectangle, always leave the dialog shown and
+ * do not touch kt_LastX, kt_LastY. */
+int kt_DialogModify(HWND dialog, const char *frame);
+int kt_DialogSetLook(HWND dialog, const char *look);
+/* "OFF" toggles the sizing border: it adds one to a dialog that has none. */
+int kt_DialogSizable(HWND dialog, const char *onOff);
+/* 0 when the dialog was visible before, 1 when hidden: the opposite of kt_DialogShow. */
+int kt_DialogShowAs(HWND dialog, const char *show);
+int kt_DialogRedraw(HWND dialog, const char *erase);
+int kt_DialogSetIcon(HWND dialog, const char *iconName);
+int kt_DialogSetSystemIcon(HWND dialog, const char *systemIcon);
+/* The brush is the caller's to delete. */
+HBRUSH kt_DialogCreateBrush(HWND ignored, COLORREF color);
+HWND kt_DialogActivate(HWND dialog);
+int kt_DialogHide(HWND dialog);
+int kt_DialogShow(HWND dialog);
+int kt_DialogMaximize(HWND dialog);
+int kt_DialogMove(HWND dialog, int x, int y);
+int kt_DialogCenter(HWND dialog);
+int kt_DialogGetPos(HWND dialog);
+/* A given height is below the caption: the caption height is added to it. */
+int kt_DialogResize(HWND dialog, int width, int height);
+int kt_DialogGetSize(HWND dialog);
+int kt_DialogSetText(HWND dialog, const char *text);
+/* Writes up to limit + 1 bytes: pass sizeof buffer - 1. */
+int kt_DialogGetText(HWND dialog, char *buffer, int limit);
+/* The dialog's handle when it has the focus, else null. */
+HWND kt_DialogHasFocus(HWND dialog);
+
+/* ---- Push buttons and group boxes (toolkit/controls/button.cpp) -------- */
+
+HWND kt_ButtonCreate(HWND parent, int x, int y, int width, int height, const char *caption,
+                     const char *align, const char *frame, int id);
+/* Destroys the parent's button of that identifier (no other kind of child)
+ * and returns the new one: store it in place of the old handle. */
+HWND kt_ButtonModify(HWND parent, int x, int y, int width, int height, const char *caption,
+                     const char *align, const char *frame, int id);
+/* The images load from the button's module; a bitmap the toolkit loaded is
+ * freed when the next image replaces it. */
+int kt_ButtonSetBitmap(HWND button, const char *align, const char *bitmapName);
+int kt_ButtonSetIcon(HWND button, const char *align, const char *iconName);
+int kt_ButtonSetSystemIcon(HWND button, const char *align, const char *systemIcon);
+/* 0 done, 1 failed. */
+int kt_ButtonSetText(HWND button, const char *text);
+/* The buffer must hold 255 bytes (254 characters and the terminator). */
+int kt_ButtonGetText(HWND button, char *buffer);
+int kt_ButtonDestroy(HWND button);
+int kt_ButtonHide(HWND button);
+int kt_ButtonShow(HWND button);
+int kt_ButtonMove(HWND button, int x, int y);
+int kt_ButtonCenter(HWND button);
+int kt_ButtonGetPos(HWND button);
+int kt_ButtonResize(HWND button, int width, int height);
+int kt_ButtonGetSize(HWND button);
+int kt_ButtonFitParent(HWND button, int x, int y, int widthDiff, int heightDiff);
+int kt_ButtonDisable(HWND button);
+int kt_ButtonEnable(HWND button);
+int kt_ButtonPress(HWND button);
+int kt_ButtonRelease(HWND button);
+int kt_ButtonGetState(HWND button);
+int kt_ButtonRedraw(HWND button, const char *erase);
+HWND kt_ButtonSetFocus(HWND button);
+HWND kt_ButtonClearFocus(void);
+/* The caller keeps the font and deletes it after the button is gone. */
+int kt_ButtonSetFont(HWND button, HFONT font);
+HWND kt_GroupBoxCreate(HWND parent, int x, int y, int width, int height, const char *caption);
+int kt_GroupBoxDestroy(HWND box);
+int kt_GroupBoxHide(HWND box);
+int kt_GroupBoxShow(HWND box);
+int kt_GroupBoxMove(HWND box, int x, int y);
+int kt_GroupBoxResize(HWND box, int width, int height);
+
+/* ---- Owner-drawn button (toolkit/controls/drawbutton.cpp) -------------- */
+
+/* The "BUTTON" class procedure, shared by every button of the family. */
+extern WNDPROC kt_DrawButtonOldProc;
+/* The user's double-click time, put back when the pointer leaves the
+ * family's buttons (they set 10 ms while it is over one of them). */
+extern UINT kt_SavedDoubleClickTime;
+
+/* frame "B" gives a border. Clicks come to the parent as WM_COMMAND, mouse
+ * moves as WM_MOUSEMOVE with the button's handle as lParam. */
+HWND kt_DrawButtonCreate(HWND parent, int x, int y, int width, int height, const char *frame, int id);
+LRESULT CALLBACK kt_DrawButtonProc(HWND button, UINT message, WPARAM wParam, LPARAM lParam);
+/* For the parent's WM_DRAWITEM (wParam, lParam); draws nothing for another
+ * identifier. The bitmaps load once from the parent's module and stay the
+ * toolkit's. */
+int kt_DrawButtonPaint(HWND button, int id, const DRAWITEMSTRUCT *item, const char *normalBitmap,
+                       const char *pressedBitmap);
+int kt_DrawButtonShowBitmap(HWND window, const char *bitmapName);
+/* Always 1. */
+int kt_DrawButtonDisable(HWND button);
+/* Always 0. */
+int kt_DrawButtonEnable(HWND button);
+int kt_DrawButtonDestroy(HWND button);
+int kt_DrawButtonHide(HWND button);
+int kt_DrawButtonShow(HWND button);
+int kt_DrawButtonMove(HWND button, int x, int y);
+int kt_DrawButtonCenter(HWND button);
+int kt_DrawButtonGetPos(HWND button);
+int kt_DrawButtonResize(HWND button, int width, int height);
+int kt_DrawButtonGetSize(HWND button);
+int kt_DrawButtonFitParent(HWND button, int x, int y, int widthDiff, int heightDiff);
+int kt_DrawButtonPress(HWND button);
+int kt_DrawButtonRelease(HWND button);
+int kt_DrawButtonGetState(HWND button);
+int kt_DrawButtonRedraw(HWND button, const char *erase);
+
+/* ---- Check boxes and radio buttons (toolkit/controls/checkbox.cpp) ----- */
+
+/* shape "SQUARE" or "ROUND"; sized to the caption (width + 20, height at
+ * least 16). */
+HWND kt_CheckCreate(HWND parent, int x, int y, const char *shape, const char *caption, int id);
+int kt_CheckSet(HWND check);
+int kt_CheckClear(HWND check);
+/* The whole BM_GETSTATE word: test BST_CHECKED in it. */
+int kt_CheckGetState(HWND check);
+/* Resizes to the caption; 0 done, 1 failed. */
+int kt_CheckSetText(HWND check, const char *caption);
+/* The buffer must hold 255 bytes. */
+int kt_CheckGetText(HWND check, char *buffer);
+int kt_CheckDestroy(HWND check);
+int kt_CheckHide(HWND check);
+int kt_CheckShow(HWND check);
+int kt_CheckMove(HWND check, int x, int y);
+int kt_CheckDisable(HWND check);
+int kt_CheckEnable(HWND check);
+
 /* ---- System information (toolkit/services/sysinfo.cpp) ------------------ */
 
 int kt_SysInfoOsVersion(const char *keyword);

@@ -15,6 +15,9 @@ void ResetToolkitState() {
     kt_LastY = 0;
     kt_AdvancePending = 0;
     kt_WindowNeverFlattened = 1;
+    kt_DialogNeverFlattened = 1;
+    kt_DrawButtonOldProc = NULL;
+    kt_SavedDoubleClickTime = 0;
     kt_EditPrevProc = NULL;
     kt_EditPasswordPrevProc = NULL;
     kt_DrawTarget = KT_DRAW_CLIENT;
