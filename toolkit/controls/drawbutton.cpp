@@ -24,8 +24,11 @@ struct Border {
 
 static const Border kBorders[] = {{"B", WS_BORDER}};
 
+// Any value but the family's own 10 in force is the user's, also one the
+// user chose while a button had set 10.
 static void SaveUserDoubleClickTime() {
-    if (!gFastClicksSet) kt_SavedDoubleClickTime = GetDoubleClickTime();
+    UINT now = GetDoubleClickTime();
+    if (!(gFastClicksSet && now == kFastDoubleClickMs)) kt_SavedDoubleClickTime = now;
 }
 
 HWND kt_DrawButtonCreate(HWND parent, int x, int y, int width, int height, const char *frame, int id) {
