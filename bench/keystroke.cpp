@@ -16,7 +16,7 @@
 enum { kLength, kWidth, kThickness, kWeight, kVendorWeight, kCount, kFieldCount };
 
 // The result fields hold at most 19 characters; the limits are the calculator's.
-#define KT_BENCH_VALUE 20
+enum { kValueBuffer = 20 };
 static const int kLimits[kFieldCount] = {6, 6, 4, 6, 6, 4};
 static const int kX[kFieldCount] = {100, 200, 300, 400, 500, 650};
 static const int kWidths[kFieldCount] = {60, 60, 40, 90, 90, 60};
@@ -78,7 +78,7 @@ static void OpenRawWindow(void) {
 }
 
 static double ReadNumber(HWND field) {
-    char text[KT_BENCH_VALUE];
+    char text[kValueBuffer];
     SendMessageA(field, WM_GETTEXT, sizeof text, (LPARAM)text);
     return atof(text);
 }
@@ -88,15 +88,15 @@ static double UnitWeight(double factor, double length, double width, double thic
 }
 
 static void FormatWeight(char *text, double value) {
-    _snprintf(text, KT_BENCH_VALUE - 1, "%.2f", value);
-    text[KT_BENCH_VALUE - 1] = 0;
+    _snprintf(text, kValueBuffer - 1, "%.2f", value);
+    text[kValueBuffer - 1] = 0;
 }
 
 // The raw side's whole work for one Enter: four reads, two writes.
 static void RawCompute(HWND *fields) {
     double length = ReadNumber(fields[kLength]), width = ReadNumber(fields[kWidth]);
     double thickness = ReadNumber(fields[kThickness]), count = ReadNumber(fields[kCount]);
-    char weight[KT_BENCH_VALUE], vendor[KT_BENCH_VALUE];
+    char weight[kValueBuffer], vendor[kValueBuffer];
     FormatWeight(weight, UnitWeight(7.85, length, width, thickness) * count);
     FormatWeight(vendor, UnitWeight(8.0, length, width, thickness) * count);
     SetText(fields[kWeight], weight);
@@ -132,7 +132,7 @@ static void TypeNewCount(HWND *fields, int *next) {
 static void ExpectRawWeights(HWND *fields) {
     double length = ReadNumber(fields[kLength]), width = ReadNumber(fields[kWidth]);
     double thickness = ReadNumber(fields[kThickness]), count = ReadNumber(fields[kCount]);
-    char expected[KT_BENCH_VALUE], shown[KT_BENCH_VALUE];
+    char expected[kValueBuffer], shown[kValueBuffer];
     FormatWeight(expected, UnitWeight(7.85, length, width, thickness) * count);
     SendMessageA(fields[kWeight], WM_GETTEXT, sizeof shown, (LPARAM)shown);
     if (lstrcmpA(expected, shown) != 0) BenchFail("the weight is not the raw formula's");

@@ -113,8 +113,8 @@ static const char *ArchOf(const char *path) {
     return (header[offset + 4] | header[offset + 5] << 8) == 0x14c ? "i686" : "x86_64";
 }
 
-#define KT_SIZE_GOAL_RATIO 1.5
-#define KT_SIZE_GOAL_BYTES (64 * 1024)
+static const double kSizeGoalRatio = 1.5;
+static const long long kSizeGoalBytes = 64 * 1024;
 
 static void ReportSize(const char *measuredPath, const char *baselinePath) {
     long long m = FileBytes(measuredPath), b = FileBytes(baselinePath);
@@ -123,7 +123,7 @@ static void ReportSize(const char *measuredPath, const char *baselinePath) {
     snprintf(measured, sizeof measured, "%.1f KiB", m / 1024.0);
     snprintf(baseline, sizeof baseline, "raw window program: %.1f KiB", b / 1024.0);
     BenchReportRow("4a Size of the program, stripped", measured, baseline, ratio, "<= 1.50 and < 64 KiB",
-                   ratio <= KT_SIZE_GOAL_RATIO && m < KT_SIZE_GOAL_BYTES, ArchOf(measuredPath));
+                   ratio <= kSizeGoalRatio && m < kSizeGoalBytes, ArchOf(measuredPath));
 }
 
 static void ReportMemory(const char *figure, Program *measured, Program *baseline,
@@ -135,8 +135,8 @@ static void ReportMemory(const char *figure, Program *measured, Program *baselin
     BenchReport(figure, baselineName, r, "KiB", 0, goal);
 }
 
-#define KT_RAW "raw window program"
-#define KT_RAW_COMCTL "raw window program with common controls"
+static const char kRaw[] = "raw window program";
+static const char kRawComctl[] = "raw window program with common controls";
 
 int main(int argc, char **argv) {
     gMeasured.path = gMeasuredOwn.path = BenchOption(argc, argv, "--measured");
@@ -147,14 +147,14 @@ int main(int argc, char **argv) {
     int rounds = BenchRounds(argc, argv, 21);
     BenchResult withLoad = CompareStarts(&gMeasured, &gBaseline, rounds);
     BenchResult ownShare = CompareStarts(&gMeasuredOwn, &gBaselineComctl, rounds);
-    BenchReport("1 Start-up to first paint (with the library load)", KT_RAW, withLoad, "ms", 1, 1.05);
-    BenchReport("1 Start-up to first paint, toolkit's own share", KT_RAW_COMCTL, ownShare, "ms", 1, 1.02);
+    BenchReport("1 Start-up to first paint (with the library load)", kRaw, withLoad, "ms", 1, 1.05);
+    BenchReport("1 Start-up to first paint, toolkit's own share", kRawComctl, ownShare, "ms", 1, 1.02);
     const char *shipMeasured = BenchOption(argc, argv, "--ship-measured");
     const char *shipBaseline = BenchOption(argc, argv, "--ship-baseline");
     ReportSize(shipMeasured ? shipMeasured : gMeasured.path, shipBaseline ? shipBaseline : gBaseline.path);
     ReportMemory("4b Peak working set after first paint (with the library load)", &gMeasured, &gBaseline,
-                 KT_RAW, 1.10);
+                 kRaw, 1.10);
     ReportMemory("4b Peak working set after first paint, toolkit's own share", &gMeasuredOwn,
-                 &gBaselineComctl, KT_RAW_COMCTL, 1.02);
+                 &gBaselineComctl, kRawComctl, 1.02);
     return 0;
 }
