@@ -222,6 +222,25 @@ INSTANTIATE_TEST_SUITE_P(
                       RestyleRow{"MIN_MAX_CLO", WS_EX_WINDOWEDGE, CM | MM, RC}),
     [](const ::testing::TestParamInfo<RestyleRow> &info) { return std::string(info.param.keyword); });
 
+// The new frame takes effect at once: the client area is what the new
+// styles leave of the same outer rectangle.
+TEST(Window, RestyledFrameTakesEffectInTheClientArea) {
+    struct Change {
+        const char *frame, *look;
+    } changes[] = {{"NOLIST", nullptr}, {"TOOLWIN_CLO", nullptr}, {nullptr, "FLAT"}};
+    for (const Change &c : changes) {
+        HWND w = kt_WindowCreate(Instance(), UniqueTitle("frame").c_str(), 40, 30, 300, 100, "MIN_MAX_CLO");
+        if (c.frame) kt_WindowModify(w, c.frame);
+        else kt_WindowSetLook(w, c.look);
+        RECT outer = OuterOf(w), client, expected = {0, 0, 0, 0};
+        GetClientRect(w, &client);
+        AdjustWindowRectEx(&expected, StyleOf(w), FALSE, ExStyleOf(w));
+        EXPECT_EQ(client.bottom, (outer.bottom - outer.top) - (expected.bottom - expected.top))
+            << (c.frame ? c.frame : c.look);
+        DestroyWindow(w);
+    }
+}
+
 TEST(Window, UnknownRestyleKeywordWritesNothingButStillShows) {
     HWND w = kt_WindowCreate(Instance(), UniqueTitle("unknown").c_str(), 40, 30, 300, 100, "MIN_MAX_CLO");
     DWORD style = StyleOf(w), classStyle = ClassStyleOf(w);

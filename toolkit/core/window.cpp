@@ -113,7 +113,10 @@ HWND kt_WindowCreate(HINSTANCE instance, const char *title, int x, int y, int wi
     return window;
 }
 
-static const KtTopFamily kWindowFamily = {&kt_WindowNeverFlattened, TRUE, FALSE};
+// The move onto its own rectangle makes the new frame take effect only when
+// the platform is told the frame changed; a plain move of the same size
+// keeps the old client area under Wine.
+static const KtTopFamily kWindowFamily = {&kt_WindowNeverFlattened, TRUE, TRUE};
 
 int kt_WindowDestroy(HWND window) { return ktVerbDestroy(window); }
 int kt_WindowShowAs(HWND window, const char *show) { return ktTopShowAs(window, show); }
