@@ -82,8 +82,16 @@ int ktIconWriteAndClose(FILE *file, const void *bytes, size_t length) {
 // write leaves the previous file whole.
 static const char kPendingSuffix[] = ".kt-writing";
 
+// A file that opening for writing would refuse. Checked first, since the
+// move does not refuse everywhere (Wine replaces a read-only file).
+static BOOL Unwritable(const char *path) {
+    DWORD attributes = GetFileAttributesA(path);
+    return attributes != INVALID_FILE_ATTRIBUTES &&
+           (attributes & (FILE_ATTRIBUTE_READONLY | FILE_ATTRIBUTE_DIRECTORY));
+}
+
 int kt_IconWrite(const char *path, const int *palette, const int *pixels) {
-    if (!path || !palette || !pixels) return kCannotCreate;
+    if (!path || !palette || !pixels || Unwritable(path)) return kCannotCreate;
     unsigned char bytes[kIconFileBytes];
     ktIconFormat(bytes, palette, pixels);
     size_t pathLength = strlen(path);
