@@ -575,6 +575,10 @@ TEST_F(IconDrawing, OneBracketDrawsWhatACallPerCellDraws) {
     const char *styles[] = {"NO_STYLE", "GRID", "DOT", "GRID_DOT", "MASK", "other"};
     const double sizes[] = {320.0, 100.5, 64.0, 32.5, 32.0, 16.0, 7.0};
     Canvas reference = MakeCanvas(kSide, kSide, kPaper);
+    // Once first, so that what the platform makes on first use is not counted.
+    kt_IconDraw(window, 3, 4, 320.0, p.data(), pal.data(), kClear, "DOT");
+    DrawCellByCell(window, 3, 4, 320.0, p.data(), pal.data(), kClear, "DOT");
+    BitsOf(reference);
     int objects = CountGdiObjects();
     for (const char *style : styles)
         for (double size : sizes) {
@@ -608,6 +612,9 @@ protected:
     void SetUp() override {
         window = OpenTestWindow(40, 40, 420, 400);
         ASSERT_NE(window, nullptr) << GetLastError();
+    }
+    // Blank pixels on a grey client area.
+    void Restart() {
         kt_IconFill(pixels.data(), 0);
         RECT all;
         GetClientRect(window, &all);
@@ -615,15 +622,26 @@ protected:
         FillRect(dc, &all, (HBRUSH)GetStockObject(GRAY_BRUSH));
         ReleaseDC(window, dc);
     }
-    // The cursor at a client point of the window, once the platform has it there.
-    void PointAt(int x, int y) {
-        POINT p = {x, y};
-        ClientToScreen(window, &p);
-        ASSERT_TRUE(SetCursorPos(p.x, p.y));
-        ASSERT_TRUE(PumpUntil([&] {
-            POINT at;
-            return GetCursorPos(&at) && at.x == p.x && at.y == p.y;
-        }));
+    bool CursorAt(POINT screen) {
+        POINT at;
+        return GetCursorPos(&at) && at.x == screen.x && at.y == screen.y;
+    }
+    // Runs the call from a fresh start with the cursor at a client point of
+    // the window. Under Wine a pointer event of an earlier move can arrive
+    // late and put the cursor back: a call after which the cursor is no
+    // longer at the point is run again.
+    template <class Call> void WithCursorAt(int x, int y, Call call) {
+        POINT screen = {x, y};
+        ClientToScreen(window, &screen);
+        DWORD start = GetTickCount();
+        for (;;) {
+            Restart();
+            ASSERT_TRUE(SetCursorPos(screen.x, screen.y));
+            ASSERT_TRUE(PumpUntil([&] { return CursorAt(screen); }));
+            call();
+            if (CursorAt(screen)) return;
+            ASSERT_LT(GetTickCount() - start, (DWORD)kDeadlineMs) << "the cursor does not stay put";
+        }
     }
     int Changed() const {
         int n = 0;
@@ -639,8 +657,9 @@ TEST_F(IconPainting, CursorInIsStrictOnEveryEdge) {
         {101, 55, 7}, {119, 59, 7}, {100, 55, 0}, {120, 55, 0}, {110, 50, 0}, {110, 60, 0}, {99, 55, 0},
     };
     for (const Case &c : cases) {
-        ASSERT_NO_FATAL_FAILURE(PointAt(c.x, c.y));
-        EXPECT_EQ(kt_IconCursorIn(window, 100, 50, 20, 10, 7), c.expected) << c.x << "," << c.y;
+        int answer = -1;
+        WithCursorAt(c.x, c.y, [&] { answer = kt_IconCursorIn(window, 100, 50, 20, 10, 7); });
+        EXPECT_EQ(answer, c.expected) << c.x << "," << c.y;
     }
 }
 
@@ -667,8 +686,11 @@ class IconPaintCells : public IconPainting, public ::testing::WithParamInterface
 TEST_P(IconPaintCells, CellUnderTheCursorTakesTheColourWhereTheImageIs) {
     const PaintCase &c = GetParam();
     int cornerX = kImageX + 5 * 10, cornerY = kImageY + 2 * 10;
-    ASSERT_NO_FATAL_FAILURE(PointAt(cornerX + c.dx, cornerY + c.dy));
-    EXPECT_EQ(kt_IconPaint(window, kImageX, kImageY, 320, pixels.data(), kRed, c.style), 0);
+    int result = -1;
+    ASSERT_NO_FATAL_FAILURE(WithCursorAt(cornerX + c.dx, cornerY + c.dy, [&] {
+        result = kt_IconPaint(window, kImageX, kImageY, 320, pixels.data(), kRed, c.style);
+    }));
+    EXPECT_EQ(result, 0);
     if (!c.painted) {
         EXPECT_EQ(Changed(), 0);
         EXPECT_NE(ClientPixel(window, cornerX + 1, cornerY + 1), kRed);
@@ -688,8 +710,9 @@ INSTANTIATE_TEST_SUITE_P(Edges, IconPaintCells, ::testing::ValuesIn(kPaintCases)
 TEST_F(IconPainting, ColourOutsideThePaletteStoresSixteenWithDots) {
     const COLORREF odd = RGB(1, 2, 3);
     int cornerX = kImageX + 7 * 10, cornerY = kImageY + 3 * 10;
-    ASSERT_NO_FATAL_FAILURE(PointAt(cornerX + 6, cornerY + 7));
-    kt_IconPaint(window, kImageX, kImageY, 320, pixels.data(), odd, "DOT");
+    ASSERT_NO_FATAL_FAILURE(WithCursorAt(cornerX + 6, cornerY + 7, [&] {
+        kt_IconPaint(window, kImageX, kImageY, 320, pixels.data(), odd, "DOT");
+    }));
     EXPECT_EQ(pixels[3 * 32 + 7], 16);
     EXPECT_EQ(Changed(), 1);
     EXPECT_EQ(ClientPixel(window, cornerX, cornerY), odd);
@@ -697,17 +720,22 @@ TEST_F(IconPainting, ColourOutsideThePaletteStoresSixteenWithDots) {
     EXPECT_EQ(ClientPixel(window, cornerX + 5, cornerY + 5), kWhite);
     EXPECT_EQ(ClientPixel(window, cornerX + 9, cornerY + 9), odd);
 
-    // Painted back in a palette colour: no dots.
-    kt_IconPaint(window, kImageX, kImageY, 320, pixels.data(), kGreen, "DOT");
+    // Painted over in a palette colour: no dots.
+    ASSERT_NO_FATAL_FAILURE(WithCursorAt(cornerX + 6, cornerY + 7, [&] {
+        kt_IconPaint(window, kImageX, kImageY, 320, pixels.data(), kGreen, "DOT");
+    }));
     EXPECT_EQ(pixels[3 * 32 + 7], 10);
     EXPECT_EQ(ClientPixel(window, cornerX + 3, cornerY + 3), kGreen);
 }
 
 TEST_F(IconPainting, CursorOutsideTheImagePaintsNothing) {
-    ASSERT_NO_FATAL_FAILURE(PointAt(kImageX + 330, kImageY + 5));
-    kt_IconPaint(window, kImageX, kImageY, 320, pixels.data(), kRed, "NO_STYLE");
-    ASSERT_NO_FATAL_FAILURE(PointAt(kImageX + 5, kImageY + 5));
-    kt_IconPaint(window, kImageX, kImageY, 20, pixels.data(), kRed, "NO_STYLE");  // cells of 0
+    ASSERT_NO_FATAL_FAILURE(WithCursorAt(kImageX + 330, kImageY + 5, [&] {
+        kt_IconPaint(window, kImageX, kImageY, 320, pixels.data(), kRed, "NO_STYLE");
+    }));
+    EXPECT_EQ(Changed(), 0);
+    ASSERT_NO_FATAL_FAILURE(WithCursorAt(kImageX + 5, kImageY + 5, [&] {
+        kt_IconPaint(window, kImageX, kImageY, 20, pixels.data(), kRed, "NO_STYLE");  // cells of 0
+    }));
     EXPECT_EQ(Changed(), 0);
 }
 
