@@ -36,6 +36,7 @@ run ./bench_startup.exe --measured arkmeter.exe --baseline bench_raw_window.exe 
 run ./bench_keystroke.exe "$@"
 run ./bench_verbs.exe "$@"
 run ./bench_textfile.exe --file bench-text.txt "$@"
+run ./bench_icons.exe --file bench-icon.ico "$@"
 echo
 echo "Machine: $(nproc) cores, $cpu, $("$WINE" --version), Linux $(uname -r);" \
      "runtime figures: the $arch build under $WINEARCH Wine on Xvfb; sizes: the i686 build" \
