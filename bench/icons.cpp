@@ -182,7 +182,7 @@ int main(int argc, char **argv) {
     BenchPump();
     CheckSamePixels();
     BenchResult r = BenchCompare(ToolkitDraws, RawDraws, rounds);
-    BenchReport("6 kt_IconDraw (32 by 32 at 320, GRID, client area)",
+    BenchReport("14a kt_IconDraw (32 by 32 at 320, GRID, client area)",
                 "GetDC, BeginPaint, FillRect per cell, ...", r, "ms", 3, 1.10);
 
     MakeFile();
@@ -190,7 +190,7 @@ int main(int argc, char **argv) {
         memcmp(gReadPixels, gPixels, sizeof gPixels) != 0 || RawFind(gPath) != kFileBytes - 744)
         BenchFail("kt_IconRead and the raw search disagree");
     r = BenchCompare(ToolkitReads, RawReads, rounds);
-    BenchReport("6 kt_IconRead (image at the end of 1 MiB)", "fread + signature search", r, "ms", 3, 1.20);
+    BenchReport("14b kt_IconRead (image at the end of 1 MiB)", "fread + signature search", r, "ms", 3, 1.20);
     kt_WindowDestroy(gWindow);
     return 0;
 }
