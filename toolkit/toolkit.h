@@ -468,6 +468,42 @@ char *kt_TimeText(const char *keyword, const char *separator);
 /* The same text for a given moment instead of the clock. */
 char *kt_TimeTextOf(const SYSTEMTIME *moment, const char *keyword, const char *separator);
 
+/* ---- Icon images (toolkit/draw/icons.cpp) ------------------------------- */
+
+/* An image is KT_ICON_PIXELS ints, top row first (index y * 32 + x): 0..15 a
+ * palette index, any other value transparent (painting stores 16, a file
+ * read 16 + the colour bits under the mask). A palette is KT_ICON_PALETTE
+ * ints: 16 entries of blue, green, red. */
+#define KT_ICON_PIXELS 1024
+#define KT_ICON_PALETTE 48
+
+/* The number of 32 by 32 16-colour images in the file, the n that
+ * kt_IconRead accepts (not the header's count of images of every kind): 0
+ * for none, an empty or short file included. -1 cannot open, -3 read
+ * failed, -4 file too large (over 16 MiB). */
+int kt_IconCount(const char *path);
+/* n counts from 1. 0 read; 1 cannot open or fewer than n such images; 3 the
+ * image is cut short by the end of the file, or reading failed; 4 file too
+ * large. On any failure both arrays are left as they were. */
+int kt_IconRead(const char *path, int *palette, int *pixels, int n);
+/* 0 written; 1 cannot create or replace the file; 3 write failed. Written
+ * beside the file (path + ".kt-writing") and moved over it, so a failure
+ * leaves the previous file as it was. */
+int kt_IconWrite(const char *path, const int *palette, const int *pixels);
+int kt_IconDraw(HWND window, int x, int y, double size, const int *pixels, const int *palette,
+                COLORREF transparent, const char *style);
+/* Stores the colour's index (16 outside the palette) in the pixel under the
+ * mouse and draws the square there, at x, y + the cell's offset. */
+int kt_IconPaint(HWND window, int x, int y, int size, int *pixels, COLORREF color,
+                 const char *style);
+/* The value when the cursor is strictly inside (not on an edge), else 0. */
+int kt_IconCursorIn(HWND window, int x, int y, int width, int height, int value);
+int kt_IconFill(int *pixels, int value);
+int kt_IconDefaultPalette(int *palette);
+/* colors needs 16 elements. */
+int kt_IconPaletteColors(COLORREF *colors, const int *palette);
+int kt_IconColorIndex(COLORREF color);
+
 #ifdef __cplusplus
 }
 #endif
