@@ -416,6 +416,101 @@ int kt_CheckMove(HWND check, int x, int y);
 int kt_CheckDisable(HWND check);
 int kt_CheckEnable(HWND check);
 
+/* ---- Menus (toolkit/controls/menu.cpp) --------------------------------- */
+
+/* Bitmaps of the item and check-mark operations load once per module and
+ * name, from the active window's module (the program's when no window is
+ * active), and stay the toolkit's: never delete them. Positions count from
+ * 1; position 0 appends on insert and fails on delete. Item operations
+ * return 0 done, 1 failed. */
+HMENU kt_MenuCreate(void);
+/* Grows the window by the menu bar when it had none, so its client area
+ * keeps its size; only after the menu was attached. */
+int kt_MenuAttach(HWND window, HMENU menu);
+/* Destroys the menu and its submenus. Only the window's current bar is
+ * taken off (the window shrinks back and keeps an empty bar, which the next
+ * kt_MenuAttach replaces); another menu leaves the window alone. */
+int kt_MenuDestroy(HWND window, HMENU menu);
+/* The new submenu, owned by the parent menu; null when the parent did not take it. */
+HMENU kt_MenuAddSubmenu(HMENU parent, const char *title);
+HMENU kt_MenuInsertSubmenu(HMENU parent, int position, const char *title);
+/* The replaced item's own submenu is destroyed with it. */
+HMENU kt_MenuReplaceSubmenu(HMENU parent, int position, const char *title);
+int kt_MenuAppendText(HMENU menu, const char *text, int id);
+int kt_MenuAppendChecked(HMENU menu, const char *text, int id);
+int kt_MenuAppendGrayed(HMENU menu, const char *text, int id);
+/* Separators carry identifier 0. */
+int kt_MenuAppendSeparator(HMENU menu);
+int kt_MenuAppendCheckedMarks(HMENU menu, const char *bitmapName, const char *text, int id);
+int kt_MenuAppendCheckedGrayedMarks(HMENU menu, const char *bitmapName, const char *text, int id);
+int kt_MenuAppendBitmap(HMENU menu, const char *bitmapName, int id);
+int kt_MenuAppendCheckedBitmap(HMENU menu, const char *bitmapName, int id);
+int kt_MenuAppendGrayedBitmap(HMENU menu, const char *bitmapName, int id);
+int kt_MenuInsertText(HMENU menu, int position, const char *text, int id);
+int kt_MenuInsertChecked(HMENU menu, int position, const char *text, int id);
+int kt_MenuInsertGrayed(HMENU menu, int position, const char *text, int id);
+int kt_MenuInsertSeparator(HMENU menu, int position);
+/* Unchecked (kt_SysMenuInsertCheckedMarks checks). */
+int kt_MenuInsertMarks(HMENU menu, int position, const char *bitmapName, const char *text, int id);
+int kt_MenuInsertGrayedMarks(HMENU menu, int position, const char *bitmapName, const char *text, int id);
+int kt_MenuInsertBitmap(HMENU menu, int position, const char *bitmapName, int id);
+int kt_MenuInsertCheckedBitmap(HMENU menu, int position, const char *bitmapName, int id);
+int kt_MenuInsertGrayedBitmap(HMENU menu, int position, const char *bitmapName, int id);
+int kt_MenuModifyText(HMENU menu, const char *text, int id);
+/* The modifies that take "text or null": a null text keeps the text and
+ * sets or clears only the check mark (the grayed ones also gray the item);
+ * 1 when no item has the identifier. With a text the item takes the text
+ * and exactly the state the name gives. */
+int kt_MenuModifyGrayed(HMENU menu, const char *text, int id);
+int kt_MenuModifyUngrayed(HMENU menu, const char *text, int id);
+int kt_MenuModifyChecked(HMENU menu, const char *text, int id);
+int kt_MenuModifyUnchecked(HMENU menu, const char *text, int id);
+int kt_MenuModifyCheckedMarks(HMENU menu, const char *bitmapName, const char *text, int id);
+int kt_MenuModifyCheckedGrayedMarks(HMENU menu, const char *bitmapName, const char *text, int id);
+int kt_MenuModifyBitmap(HMENU menu, const char *bitmapName, int id);
+int kt_MenuModifyCheckedBitmap(HMENU menu, const char *bitmapName, int id);
+int kt_MenuModifyGrayedBitmap(HMENU menu, const char *bitmapName, int id);
+int kt_MenuDelete(HMENU menu, int position);
+/* Then redraws the active window's menu bar. */
+int kt_MenuDeleteRedraw(HMENU menu, int position);
+/* mousePosition is a mouse message's lParam; it and the rectangle are in
+ * the window's client coordinates, right and bottom outside. Shows the
+ * 0-based submenu there and returns 0 once the menu closes (the choice
+ * comes as WM_COMMAND); 1 for a click outside (nothing shown); 2 when the
+ * submenu is missing or could not be shown. */
+int kt_MenuPopup(HWND window, HMENU menu, LPARAM mousePosition, int submenuIndex, int left, int top,
+                 int right, int bottom);
+
+/* ---- System menu (toolkit/controls/sysmenu.cpp) ------------------------ */
+
+/* The window's own copy of its system menu; choices come as WM_SYSCOMMAND.
+ * Bitmaps load once from the given window's module and stay the toolkit's.
+ * 0 done, 1 failed: every call fails on a window without a system menu.
+ * Separators carry identifier 0. Nothing is redrawn. */
+int kt_SysMenuAppendText(HWND window, const char *text, int id);
+int kt_SysMenuAppendChecked(HWND window, const char *text, int id);
+int kt_SysMenuAppendGrayed(HWND window, const char *text, int id);
+int kt_SysMenuAppendSeparator(HWND window);
+int kt_SysMenuAppendCheckedMarks(HWND window, const char *bitmapName, const char *text, int id);
+int kt_SysMenuAppendBitmap(HWND window, const char *bitmapName, int id);
+int kt_SysMenuInsertText(HWND window, int position, const char *text, int id);
+int kt_SysMenuInsertChecked(HWND window, int position, const char *text, int id);
+int kt_SysMenuInsertGrayed(HWND window, int position, const char *text, int id);
+int kt_SysMenuInsertSeparator(HWND window, int position);
+int kt_SysMenuInsertBitmap(HWND window, int position, const char *bitmapName, int id);
+/* Checked (kt_MenuInsertMarks leaves it unchecked). */
+int kt_SysMenuInsertCheckedMarks(HWND window, int position, const char *bitmapName, const char *text,
+                                 int id);
+int kt_SysMenuModifyText(HWND window, const char *text, int id);
+int kt_SysMenuModifyGrayed(HWND window, const char *text, int id);
+int kt_SysMenuModifyUngrayed(HWND window, const char *text, int id);
+int kt_SysMenuModifyChecked(HWND window, const char *text, int id);
+int kt_SysMenuModifyUnchecked(HWND window, const char *text, int id);
+int kt_SysMenuModifyCheckedMarks(HWND window, const char *bitmapName, const char *text, int id);
+int kt_SysMenuModifyBitmap(HWND window, const char *bitmapName, int id);
+/* Position 1 is the top item, which may be a standard one. */
+int kt_SysMenuDelete(HWND window, int position);
+
 /* ---- System information (toolkit/services/sysinfo.cpp) ------------------ */
 
 int kt_SysInfoOsVersion(const char *keyword);
