@@ -85,8 +85,13 @@ TEST_F(Menu, BarGrowsTheWindowOnceAndDestroyingItShrinksItBack) {
     EXPECT_FALSE(IsMenu(empty));
     EXPECT_EQ(kt_MenuDestroy(window, third), 0);
     EXPECT_EQ(OuterSize(window).cy, outer.cy);
-    // Only the empty bar is left of all the menus made.
+    // Only the empty bar is left of all the menus made; destroying it
+    // leaves the window without a menu and its size as it is.
     EXPECT_EQ(CountMenus(), menusBefore + 1);
+    EXPECT_EQ(kt_MenuDestroy(window, GetMenu(window)), 0);
+    EXPECT_EQ(GetMenu(window), nullptr);
+    EXPECT_EQ(OuterSize(window).cy, outer.cy);
+    EXPECT_EQ(CountMenus(), menusBefore);
 }
 
 TEST_F(Menu, FailedAttachLeavesTheSize) {

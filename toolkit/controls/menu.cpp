@@ -46,7 +46,12 @@ int kt_MenuAttach(HWND window, HMENU menu) {
 }
 
 int kt_MenuDestroy(HWND window, HMENU menu) {
-    BOOL current = window && menu && GetMenu(window) == menu && HasBar(window);
+    if (window && menu && menu == (HMENU)GetPropA(window, kEmptyBar)) {
+        // The empty bar itself: taken off, as no menu.
+        RemovePropA(window, kEmptyBar);
+        if (GetMenu(window) == menu) SetMenu(window, NULL);
+    }
+    BOOL current = window && menu && GetMenu(window) == menu;
     if (current) GrowBy(window, -GetSystemMetrics(SM_CYMENU));
     BOOL destroyed = DestroyMenu(menu);
     if (current) {
