@@ -37,6 +37,7 @@ run ./bench_keystroke.exe "$@"
 run ./bench_verbs.exe "$@"
 run ./bench_textfile.exe --file bench-text.txt "$@"
 run ./bench_buttons.exe "$@"
+run ./bench_menus.exe "$@"
 run ./bench_icons.exe --file bench-icon.ico "$@"
 echo
 echo "Machine: $(nproc) cores, $cpu, $("$WINE" --version), Linux $(uname -r);" \

@@ -416,6 +416,196 @@ int kt_CheckMove(HWND check, int x, int y);
 int kt_CheckDisable(HWND check);
 int kt_CheckEnable(HWND check);
 
+/* ---- Menus (toolkit/controls/menu.cpp) --------------------------------- */
+
+/* Bitmaps of the item and check-mark operations load once per module and
+ * name, from the active window's module (the program's when no window is
+ * active), and stay the toolkit's: never delete them. Positions count from
+ * 1; position 0 appends on insert and fails on delete. Item operations
+ * return 0 done, 1 failed. */
+HMENU kt_MenuCreate(void);
+/* Grows the window by the menu bar when it had none, so its client area
+ * keeps its size; only after the menu was attached. */
+int kt_MenuAttach(HWND window, HMENU menu);
+/* Destroys the menu and its submenus. Only the window's current bar is
+ * taken off (the window shrinks back and keeps an empty bar, which the next
+ * kt_MenuAttach replaces); another menu leaves the window alone. */
+int kt_MenuDestroy(HWND window, HMENU menu);
+/* The new submenu, owned by the parent menu; null when the parent did not take it. */
+HMENU kt_MenuAddSubmenu(HMENU parent, const char *title);
+HMENU kt_MenuInsertSubmenu(HMENU parent, int position, const char *title);
+/* The replaced item's own submenu is destroyed with it. */
+HMENU kt_MenuReplaceSubmenu(HMENU parent, int position, const char *title);
+int kt_MenuAppendText(HMENU menu, const char *text, int id);
+int kt_MenuAppendChecked(HMENU menu, const char *text, int id);
+int kt_MenuAppendGrayed(HMENU menu, const char *text, int id);
+/* Separators carry identifier 0. */
+int kt_MenuAppendSeparator(HMENU menu);
+int kt_MenuAppendCheckedMarks(HMENU menu, const char *bitmapName, const char *text, int id);
+int kt_MenuAppendCheckedGrayedMarks(HMENU menu, const char *bitmapName, const char *text, int id);
+int kt_MenuAppendBitmap(HMENU menu, const char *bitmapName, int id);
+int kt_MenuAppendCheckedBitmap(HMENU menu, const char *bitmapName, int id);
+int kt_MenuAppendGrayedBitmap(HMENU menu, const char *bitmapName, int id);
+int kt_MenuInsertText(HMENU menu, int position, const char *text, int id);
+int kt_MenuInsertChecked(HMENU menu, int position, const char *text, int id);
+int kt_MenuInsertGrayed(HMENU menu, int position, const char *text, int id);
+int kt_MenuInsertSeparator(HMENU menu, int position);
+/* Unchecked (kt_SysMenuInsertCheckedMarks checks). */
+int kt_MenuInsertMarks(HMENU menu, int position, const char *bitmapName, const char *text, int id);
+int kt_MenuInsertGrayedMarks(HMENU menu, int position, const char *bitmapName, const char *text, int id);
+int kt_MenuInsertBitmap(HMENU menu, int position, const char *bitmapName, int id);
+int kt_MenuInsertCheckedBitmap(HMENU menu, int position, const char *bitmapName, int id);
+int kt_MenuInsertGrayedBitmap(HMENU menu, int position, const char *bitmapName, int id);
+int kt_MenuModifyText(HMENU menu, const char *text, int id);
+/* The modifies that take "text or null": a null text keeps the text and
+ * sets or clears only the check mark (the grayed ones also gray the item);
+ * 1 when no item has the identifier. With a text the item takes the text
+ * and exactly the state the name gives. */
+int kt_MenuModifyGrayed(HMENU menu, const char *text, int id);
+int kt_MenuModifyUngrayed(HMENU menu, const char *text, int id);
+int kt_MenuModifyChecked(HMENU menu, const char *text, int id);
+int kt_MenuModifyUnchecked(HMENU menu, const char *text, int id);
+int kt_MenuModifyCheckedMarks(HMENU menu, const char *bitmapName, const char *text, int id);
+int kt_MenuModifyCheckedGrayedMarks(HMENU menu, const char *bitmapName, const char *text, int id);
+int kt_MenuModifyBitmap(HMENU menu, const char *bitmapName, int id);
+int kt_MenuModifyCheckedBitmap(HMENU menu, const char *bitmapName, int id);
+int kt_MenuModifyGrayedBitmap(HMENU menu, const char *bitmapName, int id);
+int kt_MenuDelete(HMENU menu, int position);
+/* Then redraws the active window's menu bar. */
+int kt_MenuDeleteRedraw(HMENU menu, int position);
+/* mousePosition is a mouse message's lParam; it and the rectangle are in
+ * the window's client coordinates, right and bottom outside. Shows the
+ * 0-based submenu there and returns 0 once the menu closes (the choice
+ * comes as WM_COMMAND); 1 for a click outside (nothing shown); 2 when the
+ * submenu is missing or could not be shown. */
+int kt_MenuPopup(HWND window, HMENU menu, LPARAM mousePosition, int submenuIndex, int left, int top,
+                 int right, int bottom);
+
+/* ---- System menu (toolkit/controls/sysmenu.cpp) ------------------------ */
+
+/* The window's own copy of its system menu; choices come as WM_SYSCOMMAND.
+ * Bitmaps load once from the given window's module and stay the toolkit's.
+ * 0 done, 1 failed: every call fails on a window without a system menu.
+ * Separators carry identifier 0. Nothing is redrawn. */
+int kt_SysMenuAppendText(HWND window, const char *text, int id);
+int kt_SysMenuAppendChecked(HWND window, const char *text, int id);
+int kt_SysMenuAppendGrayed(HWND window, const char *text, int id);
+int kt_SysMenuAppendSeparator(HWND window);
+int kt_SysMenuAppendCheckedMarks(HWND window, const char *bitmapName, const char *text, int id);
+int kt_SysMenuAppendBitmap(HWND window, const char *bitmapName, int id);
+int kt_SysMenuInsertText(HWND window, int position, const char *text, int id);
+int kt_SysMenuInsertChecked(HWND window, int position, const char *text, int id);
+int kt_SysMenuInsertGrayed(HWND window, int position, const char *text, int id);
+int kt_SysMenuInsertSeparator(HWND window, int position);
+int kt_SysMenuInsertBitmap(HWND window, int position, const char *bitmapName, int id);
+/* Checked (kt_MenuInsertMarks leaves it unchecked). */
+int kt_SysMenuInsertCheckedMarks(HWND window, int position, const char *bitmapName, const char *text,
+                                 int id);
+int kt_SysMenuModifyText(HWND window, const char *text, int id);
+int kt_SysMenuModifyGrayed(HWND window, const char *text, int id);
+int kt_SysMenuModifyUngrayed(HWND window, const char *text, int id);
+int kt_SysMenuModifyChecked(HWND window, const char *text, int id);
+int kt_SysMenuModifyUnchecked(HWND window, const char *text, int id);
+int kt_SysMenuModifyCheckedMarks(HWND window, const char *bitmapName, const char *text, int id);
+int kt_SysMenuModifyBitmap(HWND window, const char *bitmapName, int id);
+/* Position 1 is the top item, which may be a standard one. */
+int kt_SysMenuDelete(HWND window, int position);
+
+/* ---- Toolbar (toolkit/controls/toolbar.cpp) ---------------------------- */
+
+/* Reset to 0 by kt_ToolbarCreate and counting the buttons added since, on
+ * any toolbar. Only a count: each button shows its own bitmap whatever it is. */
+extern int kt_ToolbarImageCount;
+
+/* Identifier 1000; frame "NOBORDER", "BORDER" or "BAR". A height above 0
+ * places it at the top, 2 pixels narrower than the parent's client area;
+ * otherwise it stays 0 by 0 until placed. Keywords compare with lstrcmpA. */
+HWND kt_ToolbarCreate(HWND parent, const char *frame, int height);
+/* side "T", "B", "L" or "R" within the client area less 2 pixels (Inset) or
+ * all of it; 1 and nothing moved for another side. */
+int kt_ToolbarPlaceInset(HWND toolbar, const char *side, int thickness, int x, int y, int extra);
+int kt_ToolbarPlace(HWND toolbar, const char *side, int thickness, int x, int y, int extra);
+/* Sets the background of every toolbar of the process (the class's brush). */
+int kt_ToolbarSetColor(HWND toolbar, COLORREF color);
+/* Clicks and notifications go to that window from then on. */
+int kt_ToolbarSetParent(HWND toolbar, HWND parent);
+int kt_ToolbarSetBitmapSize(HWND toolbar, int width, int height);
+/* kind "PUSH", "PUSHDOWN" or "PUSHDOWNGROUP"; state "HIDE", "ACTIVE",
+ * "ACTIVEDOWN", "NONACTIVE" or "NONACTIVEDOWN" (another is disabled);
+ * lineBreak "BREAK" wraps after the button. The bitmap loads once from the
+ * parent's module and stays the toolkit's; a missing one gives no image.
+ * text is passed on as the button's iString. Always 0. */
+int kt_ToolbarAddButton(HWND toolbar, const char *kind, const char *state, const char *lineBreak,
+                        const char *bitmapName, INT_PTR text, int id);
+int kt_ToolbarInsertButton(HWND toolbar, const char *kind, const char *state, const char *lineBreak,
+                           const char *bitmapName, INT_PTR text, int position, int id);
+/* kind "BUTT" (an empty button) or "SPACE" (a gap of the width); placement
+ * "SIDE" or "BREAK". Another kind adds nothing. Always 0. */
+int kt_ToolbarAddSeparator(HWND toolbar, const char *kind, const char *placement, int width);
+/* The button operations: 0 done, 1 failed. */
+int kt_ToolbarDeleteButton(HWND toolbar, int position);
+/* image counts from 1. */
+int kt_ToolbarChangeImage(HWND toolbar, int id, int image);
+int kt_ToolbarCheckButton(HWND toolbar, int id);
+int kt_ToolbarUncheckButton(HWND toolbar, int id);
+int kt_ToolbarEnableButton(HWND toolbar, int id);
+int kt_ToolbarDisableButton(HWND toolbar, int id);
+int kt_ToolbarShowButton(HWND toolbar, int id);
+int kt_ToolbarHideButton(HWND toolbar, int id);
+int kt_ToolbarPressButton(HWND toolbar, int id);
+int kt_ToolbarReleaseButton(HWND toolbar, int id);
+/* The TBSTATE_ bits, or -1 when no button has the identifier. */
+int kt_ToolbarGetButtonState(HWND toolbar, int id);
+/* 0 (1 only for a style word of 0). */
+int kt_ToolbarToggleFlat(HWND toolbar);
+/* Call from the parent's WM_NOTIFY (lParam) once per button: answers the
+ * tooltip's request for that identifier with the text, which must stay
+ * valid while the tip shows. Anything else is left alone. Always 0. */
+int kt_ToolbarTooltip(NMHDR *notification, int id, const char *text);
+int kt_ToolbarDestroy(HWND toolbar);
+int kt_ToolbarHide(HWND toolbar);
+int kt_ToolbarShow(HWND toolbar);
+
+/* ---- Up-down controls (toolkit/controls/updown.cpp) -------------------- */
+
+/* Identifier 9 for every one: tell them apart by handle. border "B" gives
+ * a border. The control holds 16 bits: upper, lower and position are
+ * clamped to -32767..32767. */
+HWND kt_UpDownCreate(HWND parent, int x, int y, int width, int height, const char *border, int upper,
+                     int lower, int position);
+HWND kt_HorzUpDownCreate(HWND parent, int x, int y, int width, int height, const char *border, int upper,
+                         int lower, int position);
+/* From WM_VSCROLL / WM_HSCROLL: the new position as 0..65535 (a negative
+ * one comes back as 65536 + it) when the sender (lParam) is the control,
+ * else -1. */
+int kt_UpDownPosition(HWND sender, WPARAM wParam, HWND control);
+int kt_HorzUpDownPosition(HWND sender, WPARAM wParam, HWND control);
+int kt_UpDownDestroy(HWND control);
+int kt_UpDownHide(HWND control);
+int kt_UpDownShow(HWND control);
+int kt_UpDownMove(HWND control, int x, int y);
+int kt_UpDownCenter(HWND control);
+int kt_UpDownGetPos(HWND control);
+int kt_UpDownResize(HWND control, int width, int height);
+int kt_UpDownGetSize(HWND control);
+int kt_UpDownFitParent(HWND control, int x, int y, int widthDiff, int heightDiff);
+int kt_UpDownDisable(HWND control);
+int kt_UpDownEnable(HWND control);
+/* "ERASED" or "UNERASED"; 1 for another keyword. */
+int kt_UpDownRedraw(HWND control, const char *erase);
+int kt_HorzUpDownDestroy(HWND control);
+int kt_HorzUpDownHide(HWND control);
+int kt_HorzUpDownShow(HWND control);
+int kt_HorzUpDownMove(HWND control, int x, int y);
+int kt_HorzUpDownCenter(HWND control);
+int kt_HorzUpDownGetPos(HWND control);
+int kt_HorzUpDownResize(HWND control, int width, int height);
+int kt_HorzUpDownGetSize(HWND control);
+int kt_HorzUpDownFitParent(HWND control, int x, int y, int widthDiff, int heightDiff);
+int kt_HorzUpDownDisable(HWND control);
+int kt_HorzUpDownEnable(HWND control);
+int kt_HorzUpDownRedraw(HWND control, const char *erase);
+
 /* ---- System information (toolkit/services/sysinfo.cpp) ------------------ */
 
 int kt_SysInfoOsVersion(const char *keyword);

@@ -18,6 +18,7 @@ void ResetToolkitState() {
     kt_DialogNeverFlattened = 1;
     kt_DrawButtonOldProc = NULL;
     kt_SavedDoubleClickTime = 0;
+    kt_ToolbarImageCount = 0;
     kt_EditPrevProc = NULL;
     kt_EditPasswordPrevProc = NULL;
     kt_DrawTarget = KT_DRAW_CLIENT;

@@ -37,3 +37,7 @@ bmp('pressed.bmp', 40, 20, lambda x, y: (0, 0, 255))
 # Larger than a button: its top-left quarter is green, the rest yellow.
 bmp('large.bmp', 80, 60, lambda x, y: (0, 255, 0) if x < 40 and y < 30 else (255, 255, 0))
 ico('plate.ico', 16, (0, 128, 0))
+# Toolbar buttons: one colour each, in the toolbar's own image size.
+bmp('tool_red.bmp', 16, 15, lambda x, y: (255, 0, 0))
+bmp('tool_green.bmp', 16, 15, lambda x, y: (0, 255, 0))
+bmp('tool_blue.bmp', 16, 15, lambda x, y: (0, 0, 255))
