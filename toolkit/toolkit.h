@@ -423,6 +423,100 @@ int kt_SysInfoOsVersion(const char *keyword);
  * given size (the text "SHOW" would display). */
 int kt_SysInfoDescribe(const OSVERSIONINFOA *version, char *text, int size);
 
+/* ---- Spin edit field (toolkit/text/spin.cpp) ---------------------------- */
+
+/* Forwards the field's scroll requests to the parent as WM_VSCROLL with the
+ * request code and the field's handle; keys as kt_EditCreate's fields, but
+ * Tab is typed into the field and raises no advance request. */
+LRESULT CALLBACK kt_SpinEditProc(HWND field, UINT message, WPARAM wParam, LPARAM lParam);
+HWND kt_SpinEditCreate(HWND parent, int x, int y, int width, int height, const char *align, int limit);
+/* Carries the whole text, whatever the new limit. */
+HWND kt_SpinEditModify(HWND field, int x, int y, int width, int height, const char *frame,
+                       const char *align, int limit);
+/* For the parent's WM_VSCROLL: the counter one lower (not below 0) for the
+ * upper arrow, one higher for the lower one. The buffer (of the field's limit
+ * in bytes) takes what the user typed and is written back into the field. */
+int kt_SpinEditStep(HWND field, WPARAM wParam, LPARAM lParam, char *buffer, int value);
+int kt_SpinEditSetText(HWND field, const char *text);
+/* Copies at most limit - 1 characters (not kt_EditGetText's limit + 1): the
+ * buffer needs the field's limit in bytes. */
+int kt_SpinEditGetText(HWND field, char *buffer);
+int kt_SpinEditGetLength(HWND field);
+/* The toolkit's copy, valid until the next call; null when the selection is
+ * empty at the very start. Do not free it. */
+char *kt_SpinEditGetSelText(HWND field);
+int kt_SpinEditSetLimit(HWND field, int limit);
+int kt_SpinEditGetLimit(HWND field);
+int kt_SpinEditSetLeftMargin(HWND field, int margin);
+int kt_SpinEditSetEditable(HWND field, const char *onOff);
+/* For WM_CTLCOLOREDIT; the brush stays the toolkit's: return it, do not delete it. */
+HBRUSH kt_SpinEditColors(HWND field, COLORREF text, COLORREF back, HDC dc, HWND control);
+int kt_SpinEditAdvanceFocus(HWND from, HWND to);
+int kt_SpinEditSaveFile(HWND field, const char *path);
+int kt_SpinEditLoadFile(HWND field, const char *path);
+HFONT kt_SpinEditCreateFont(HWND field, int points, int weight, int style, int unused, const char *face);
+int kt_SpinEditSetFont(HWND field, HFONT font);
+int kt_SpinEditDestroy(HWND field);
+int kt_SpinEditHide(HWND field);
+int kt_SpinEditShow(HWND field);
+int kt_SpinEditMove(HWND field, int x, int y);
+int kt_SpinEditCenter(HWND field);
+int kt_SpinEditGetPos(HWND field);
+int kt_SpinEditResize(HWND field, int width, int height);
+int kt_SpinEditGetSize(HWND field);
+int kt_SpinEditFitParent(HWND field, int x, int y, int widthDiff, int heightDiff);
+int kt_SpinEditDisable(HWND field);
+int kt_SpinEditEnable(HWND field);
+int kt_SpinEditRedraw(HWND field);
+HWND kt_SpinEditSetFocus(HWND field);
+/* 0 when the field has the focus, 1 when not. */
+int kt_SpinEditHasFocus(HWND field);
+
+/* ---- Combo box (toolkit/text/combo.cpp) --------------------------------- */
+
+/* Positions: 0 is the box's own text, n >= 1 list item n. */
+LRESULT CALLBACK kt_ComboProc(HWND box, UINT message, WPARAM wParam, LPARAM lParam);
+/* kind "READDROP", "WRITEDROP", "READDROPSORT", "WRITEDROPSORT", "SIMPLE",
+ * "SIMPLESORT"; the identifier is 0. */
+HWND kt_ComboCreate(HWND parent, int x, int y, int width, int height, const char *kind);
+int kt_ComboAdd(HWND box, const char *text);
+/* Inserts at n - 1 also in a sorted kind; past the end the control refuses. */
+int kt_ComboInsert(HWND box, int position, const char *text);
+/* The first item beginning with the text, ignoring case. */
+int kt_ComboSelect(HWND box, const char *text);
+/* Position 0 copies at most 254 characters (255 bytes); item n needs
+ * kt_ComboGetItemLength + 1 bytes. -1 when there is no such item. */
+int kt_ComboGetItem(HWND box, int position, char *buffer);
+int kt_ComboGetItemLength(HWND box, int position);
+/* The toolkit's 256-byte buffer; with nothing selected at the start it
+ * still holds the previous result. */
+char *kt_ComboGetSelText(HWND box);
+int kt_ComboSetLimit(HWND box, int limit);
+/* The focus in the box or in its edit part counts. */
+int kt_ComboAdvanceFocus(HWND box, HWND next);
+/* Writes the whole entry; 3 (file untouched) when the position holds none. */
+int kt_ComboSaveFile(HWND box, int position, const char *path);
+/* Position -1 loads line by line in front of the items, in file order also in
+ * a sorted kind. Files of 65,536 bytes or more give 4. */
+int kt_ComboLoadFile(HWND box, int position, const char *path);
+HFONT kt_ComboCreateFont(HWND box, int points, int weight, int style, int unused, const char *face);
+int kt_ComboSetFont(HWND box, HFONT font);
+int kt_ComboDestroy(HWND box);
+int kt_ComboHide(HWND box);
+int kt_ComboShow(HWND box);
+int kt_ComboMove(HWND box, int x, int y);
+int kt_ComboCenter(HWND box);
+int kt_ComboGetPos(HWND box);
+int kt_ComboResize(HWND box, int width, int height);
+int kt_ComboGetSize(HWND box);
+int kt_ComboFitParent(HWND box, int x, int y, int widthDiff, int heightDiff);
+int kt_ComboDisable(HWND box);
+int kt_ComboEnable(HWND box);
+int kt_ComboRedraw(HWND box);
+HWND kt_ComboSetFocus(HWND box);
+/* 0 when the box itself has the focus, 1 when not. */
+int kt_ComboHasFocus(HWND box);
+
 /* ---- Text file helpers (toolkit/services/textfile.cpp) ------------------ */
 
 /* kt_FileReadHead appends at most this many characters (10 lines of at most
