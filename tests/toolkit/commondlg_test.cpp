@@ -244,11 +244,11 @@ TEST_F(CommonDialogTest, FindOpensWithTheSelectionAndTheDecoderTellsTheRequestsA
     g_testWindowProc = FindOwner;
     gFindOwner = kt_WindowCreate(GetModuleHandleA(NULL), UniqueTitle("find").c_str(), 40, 40, 400, 200, "CLO");
     gFindEdit = kt_EditCreate(gFindOwner, 10, 10, 200, 22, "L", 2000);
-    std::string text = std::string(600, '.') + "abc" + std::string(400, '.');
+    std::string text = std::string(1500, '.') + "abc" + std::string(400, '.');
     kt_EditSetText(gFindEdit, text.c_str());
     SendMessageA(gFindEdit, EM_SETSEL, 0, 300);
     EXPECT_EQ(kt_CommonDlgFind(gFindOwner, gFindEdit), nullptr);  // over 256 characters
-    SendMessageA(gFindEdit, EM_SETSEL, 600, 603);  // far into the text
+    SendMessageA(gFindEdit, EM_SETSEL, 1500, 1503);  // past the search text's 1024 bytes
     gFindDialog = kt_CommonDlgFind(gFindOwner, gFindEdit);
     ASSERT_NE(gFindDialog, nullptr);
     PumpMessages();
