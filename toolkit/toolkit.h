@@ -11,6 +11,7 @@
 #define KT_TOOLKIT_H
 
 #include <windows.h>
+#include <commdlg.h> /* the common dialogs' records, also under WIN32_LEAN_AND_MEAN */
 #include <wchar.h>
 
 #ifdef __cplusplus
@@ -612,6 +613,218 @@ int kt_SysInfoOsVersion(const char *keyword);
 /* The code of a version record, and its message text into a buffer of the
  * given size (the text "SHOW" would display). */
 int kt_SysInfoDescribe(const OSVERSIONINFOA *version, char *text, int size);
+
+/* ---- Common dialogs (toolkit/services/dialogs.cpp) ---------------------- */
+
+/* The colour dialog's custom colours, kept for the process. */
+extern COLORREF kt_CustomColors[16];
+/* The font the font dialog starts from and leaves its choice in. */
+extern LOGFONTA kt_ChosenFont;
+/* The last print dialog's record: its hDC is the chosen printer. The
+ * toolkit owns the context, devmode and devnames: they stay valid until the
+ * next kt_CommonDlgPrint, which releases them. */
+extern PRINTDLGA kt_PrintSetup;
+/* The record of the last Find message handled by kt_CommonDlgOnFind; null
+ * before the first. */
+extern FINDREPLACEA *kt_FindRecord;
+
+/* (COLORREF)-1 when cancelled; the dialog opens on white each time. */
+COLORREF kt_CommonDlgColor(HWND owner);
+/* mode "OFF" or other: plain mode, a new font (the caller's to delete) or,
+ * on cancel, the very font passed in (do not delete it twice).
+ * "RTF_AND_ON" / "RTF_AND_OFF": window is a rich text editor whose selection
+ * takes the choice; null on cancel. */
+HFONT kt_CommonDlgFont(HWND window, const char *effects, const char *mode, HFONT font);
+/* 0 chosen, 1 cancelled. result "FILENAME" or "PATH" (or null) sets the
+ * owner's text, also after a cancel (the previous choice). filter
+ * "TXT_FILTER", "ALL_FILTER", "C_DEV_FILTER", "NONE_FILTER" or "OWN_FILTER"
+ * (ownFilter, copied); any other keeps the previous filter. */
+int kt_CommonDlgOpen(HWND owner, const char *title, const char *result, const char *filter,
+                     const char *ownFilter);
+/* As kt_CommonDlgOpen; asks before an existing file is chosen, and after a
+ * cancel changes no text. */
+int kt_CommonDlgSave(HWND owner, const char *title, const char *result, const char *filter,
+                     const char *ownFilter);
+/* Owned by the window's parent. 1 a printer was chosen (kt_PrintSetup.hDC),
+ * 0 cancelled (also when there is no printer). */
+int kt_CommonDlgPrint(HWND window);
+/* The modeless Find dialog, starting with edit's selection; null when the
+ * selection is longer than 256 characters. */
+HWND kt_CommonDlgFind(HWND owner, HWND edit);
+/* For the owner's messages: 1 posted WM_COMMAND downCommand (direction Down)
+ * or upCommand (Up), 0 nothing to do (closing included), 2 the search text
+ * was over 256 characters and the dialog is destroyed. */
+int kt_CommonDlgOnFind(HWND notify, HWND findDialog, HWND edit, LPARAM lParam, UINT message,
+                       int upCommand, int downCommand);
+
+/* ---- Multi-line editor (toolkit/text/editor.cpp) ------------------------ */
+
+/* The last selection read: 1-based first and last character after a
+ * selection, both the 0-based caret offset when none (kt_WordProcSimpleGetSel;
+ * also written by the rich text editor). */
+extern int kt_SelStart;
+extern int kt_SelEnd;
+
+/* scroll "NOSCROLL", "HSCROLL", "VSCROLL", "VHSCROLL"; a limit above 65535
+ * becomes 65535. x, y, width and height adding up to 0 fill the parent. */
+HWND kt_WordProcSimpleCreate(HWND parent, int x, int y, int width, int height, const char *scroll,
+                             int maxChars);
+/* The successor, which the caller stores in place of the old handle; null
+ * when it cannot be made, and then the old editor stays as it was. A text
+ * longer than a maxChars above 0 is cut to it and a message box says so. */
+HWND kt_WordProcSimpleModify(HWND editor, int x, int y, int width, int height, const char *frame,
+                             const char *scroll, int maxChars);
+int kt_WordProcSimpleGetLength(HWND editor);
+int kt_WordProcSimpleSetLimit(HWND editor, int limit);
+int kt_WordProcSimpleGetLimit(HWND editor);
+/* The previous margins, packed: left in the low word, right in the high. */
+int kt_WordProcSimpleSetLeftMargin(HWND editor, int margin);
+/* count 0..255 (clamped), spacing in dialog units. */
+int kt_WordProcSimpleSetTabs(HWND editor, int count, int spacing);
+/* 0 done, 1 refused or a keyword other than "ON" / "OFF" (unlike kt_EditSetEditable). */
+int kt_WordProcSimpleSetEditable(HWND editor, const char *onOff);
+/* For WM_CTLCOLOREDIT; the brush stays the toolkit's: return it, do not delete it. */
+HBRUSH kt_WordProcSimpleColors(HWND editor, COLORREF text, COLORREF back, HDC dc, HWND asking);
+int kt_WordProcSimpleIsModified(HWND editor);
+int kt_WordProcSimpleSetModified(HWND editor, const char *onOff);
+int kt_WordProcSimpleClear(HWND editor);
+/* 1 with a selection, 0 without; see kt_SelStart. */
+int kt_WordProcSimpleGetSel(HWND editor);
+/* first and last count from 1, inclusive. */
+int kt_WordProcSimpleSetSel(HWND editor, int first, int last);
+int kt_WordProcSimpleSelectAll(HWND editor);
+/* The toolkit's copy, valid until the next call; null when the selection is
+ * empty at the very start. Do not free it. */
+char *kt_WordProcSimpleGetSelText(HWND editor);
+/* From 1; 0 when the editor has no caret (it has one only with the focus). */
+int kt_WordProcSimpleCaretLine(HWND editor);
+int kt_WordProcSimpleCaretChar(HWND editor);
+int kt_WordProcSimpleSaveFile(HWND editor, const char *path);
+int kt_WordProcSimpleLoadFile(HWND editor, const char *path);
+/* source 1 takes the text and the case from kt_FindRecord. direction "D" or
+ * "U" (another tests only the current window), case "M" to match case.
+ * 0 found and selected, 1 not found, -1 not found going up, 2 no selection
+ * and no text, 3 the editor is empty. */
+int kt_WordProcSimpleSearch(HWND editor, const char *text, int source, const char *direction,
+                            const char *caseKeyword);
+HFONT kt_WordProcSimpleCreateFont(HWND editor, int points, int weight, int style, int unused,
+                                  const char *face);
+/* A font, or the stock font codes 0 SYSTEM_FONT .. 4 OEM_FIXED_FONT. */
+int kt_WordProcSimpleSetFont(HWND editor, HFONT font);
+/* WM_SETTEXT, which the limit does not cut: 0 accepted, 1 refused. */
+int kt_WordProcSimpleSetText(HWND editor, const char *text);
+/* Copies at most limit - 1 characters: the buffer needs the limit in bytes. */
+int kt_WordProcSimpleGetText(HWND editor, char *buffer);
+int kt_WordProcSimpleDestroy(HWND editor);
+/* 0 hidden, 1 failed; the editor keeps its place. */
+int kt_WordProcSimpleHide(HWND editor);
+int kt_WordProcSimpleShow(HWND editor);
+int kt_WordProcSimpleMove(HWND editor, int x, int y);
+int kt_WordProcSimpleCenter(HWND editor);
+int kt_WordProcSimpleGetPos(HWND editor);
+int kt_WordProcSimpleResize(HWND editor, int width, int height);
+int kt_WordProcSimpleGetSize(HWND editor);
+int kt_WordProcSimpleFitParent(HWND editor, int x, int y, int widthDiff, int heightDiff);
+int kt_WordProcSimpleDisable(HWND editor);
+int kt_WordProcSimpleEnable(HWND editor);
+int kt_WordProcSimpleRedraw(HWND editor);
+HWND kt_WordProcSimpleSetFocus(HWND editor);
+/* The editor when it has the focus, else null (not 0/1). */
+HWND kt_WordProcSimpleHasFocus(HWND editor);
+
+/* ---- Spin edit field (toolkit/text/spin.cpp) ---------------------------- */
+
+/* Forwards the field's scroll requests to the parent as WM_VSCROLL with the
+ * request code and the field's handle; keys as kt_EditCreate's fields, but
+ * Tab is typed into the field and raises no advance request. */
+LRESULT CALLBACK kt_SpinEditProc(HWND field, UINT message, WPARAM wParam, LPARAM lParam);
+HWND kt_SpinEditCreate(HWND parent, int x, int y, int width, int height, const char *align, int limit);
+/* Carries the whole text, whatever the new limit. */
+HWND kt_SpinEditModify(HWND field, int x, int y, int width, int height, const char *frame,
+                       const char *align, int limit);
+/* For the parent's WM_VSCROLL: the counter one lower (not below 0) for the
+ * upper arrow, one higher for the lower one. The buffer (of the field's limit
+ * in bytes) takes what the user typed and is written back into the field. */
+int kt_SpinEditStep(HWND field, WPARAM wParam, LPARAM lParam, char *buffer, int value);
+int kt_SpinEditSetText(HWND field, const char *text);
+/* Copies at most limit - 1 characters (not kt_EditGetText's limit + 1): the
+ * buffer needs the field's limit in bytes. */
+int kt_SpinEditGetText(HWND field, char *buffer);
+int kt_SpinEditGetLength(HWND field);
+/* The toolkit's copy, valid until the next call; null when the selection is
+ * empty at the very start. Do not free it. */
+char *kt_SpinEditGetSelText(HWND field);
+int kt_SpinEditSetLimit(HWND field, int limit);
+int kt_SpinEditGetLimit(HWND field);
+int kt_SpinEditSetLeftMargin(HWND field, int margin);
+int kt_SpinEditSetEditable(HWND field, const char *onOff);
+/* For WM_CTLCOLOREDIT; the brush stays the toolkit's: return it, do not delete it. */
+HBRUSH kt_SpinEditColors(HWND field, COLORREF text, COLORREF back, HDC dc, HWND control);
+int kt_SpinEditAdvanceFocus(HWND from, HWND to);
+int kt_SpinEditSaveFile(HWND field, const char *path);
+int kt_SpinEditLoadFile(HWND field, const char *path);
+HFONT kt_SpinEditCreateFont(HWND field, int points, int weight, int style, int unused, const char *face);
+int kt_SpinEditSetFont(HWND field, HFONT font);
+int kt_SpinEditDestroy(HWND field);
+int kt_SpinEditHide(HWND field);
+int kt_SpinEditShow(HWND field);
+int kt_SpinEditMove(HWND field, int x, int y);
+int kt_SpinEditCenter(HWND field);
+int kt_SpinEditGetPos(HWND field);
+int kt_SpinEditResize(HWND field, int width, int height);
+int kt_SpinEditGetSize(HWND field);
+int kt_SpinEditFitParent(HWND field, int x, int y, int widthDiff, int heightDiff);
+int kt_SpinEditDisable(HWND field);
+int kt_SpinEditEnable(HWND field);
+int kt_SpinEditRedraw(HWND field);
+HWND kt_SpinEditSetFocus(HWND field);
+/* 0 when the field has the focus, 1 when not. */
+int kt_SpinEditHasFocus(HWND field);
+
+/* ---- Combo box (toolkit/text/combo.cpp) --------------------------------- */
+
+/* Positions: 0 is the box's own text, n >= 1 list item n. */
+LRESULT CALLBACK kt_ComboProc(HWND box, UINT message, WPARAM wParam, LPARAM lParam);
+/* kind "READDROP", "WRITEDROP", "READDROPSORT", "WRITEDROPSORT", "SIMPLE",
+ * "SIMPLESORT"; the identifier is 0. */
+HWND kt_ComboCreate(HWND parent, int x, int y, int width, int height, const char *kind);
+int kt_ComboAdd(HWND box, const char *text);
+/* Inserts at n - 1 also in a sorted kind; past the end the control refuses. */
+int kt_ComboInsert(HWND box, int position, const char *text);
+/* The first item beginning with the text, ignoring case. */
+int kt_ComboSelect(HWND box, const char *text);
+/* Position 0 copies at most 254 characters (255 bytes); item n needs
+ * kt_ComboGetItemLength + 1 bytes. -1 when there is no such item. */
+int kt_ComboGetItem(HWND box, int position, char *buffer);
+int kt_ComboGetItemLength(HWND box, int position);
+/* The toolkit's 256-byte buffer; with nothing selected at the start it
+ * still holds the previous result. */
+char *kt_ComboGetSelText(HWND box);
+int kt_ComboSetLimit(HWND box, int limit);
+/* The focus in the box or in its edit part counts. */
+int kt_ComboAdvanceFocus(HWND box, HWND next);
+/* Writes the whole entry; 3 (file untouched) when the position holds none. */
+int kt_ComboSaveFile(HWND box, int position, const char *path);
+/* Position -1 loads line by line in front of the items, in file order also in
+ * a sorted kind. Files of 65,536 bytes or more give 4. */
+int kt_ComboLoadFile(HWND box, int position, const char *path);
+HFONT kt_ComboCreateFont(HWND box, int points, int weight, int style, int unused, const char *face);
+int kt_ComboSetFont(HWND box, HFONT font);
+int kt_ComboDestroy(HWND box);
+int kt_ComboHide(HWND box);
+int kt_ComboShow(HWND box);
+int kt_ComboMove(HWND box, int x, int y);
+int kt_ComboCenter(HWND box);
+int kt_ComboGetPos(HWND box);
+int kt_ComboResize(HWND box, int width, int height);
+int kt_ComboGetSize(HWND box);
+int kt_ComboFitParent(HWND box, int x, int y, int widthDiff, int heightDiff);
+int kt_ComboDisable(HWND box);
+int kt_ComboEnable(HWND box);
+int kt_ComboRedraw(HWND box);
+HWND kt_ComboSetFocus(HWND box);
+/* 0 when the box itself has the focus, 1 when not. */
+int kt_ComboHasFocus(HWND box);
 
 /* ---- Text file helpers (toolkit/services/textfile.cpp) ------------------ */
 

@@ -21,6 +21,15 @@ void ResetToolkitState() {
     kt_ToolbarImageCount = 0;
     kt_EditPrevProc = NULL;
     kt_EditPasswordPrevProc = NULL;
+    kt_SelStart = 0;
+    kt_SelEnd = 0;
+    memset(kt_CustomColors, 0, sizeof kt_CustomColors);
+    memset(&kt_ChosenFont, 0, sizeof kt_ChosenFont);
+    if (kt_PrintSetup.hDC) DeleteDC(kt_PrintSetup.hDC);
+    if (kt_PrintSetup.hDevMode) GlobalFree(kt_PrintSetup.hDevMode);
+    if (kt_PrintSetup.hDevNames) GlobalFree(kt_PrintSetup.hDevNames);
+    memset(&kt_PrintSetup, 0, sizeof kt_PrintSetup);
+    kt_FindRecord = NULL;
     kt_DrawTarget = KT_DRAW_CLIENT;
     kt_DrawMemoryDC = NULL;
     memset(kt_StrDiffSame, 0, sizeof kt_StrDiffSame);
