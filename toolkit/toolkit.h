@@ -11,6 +11,7 @@
 #define KT_TOOLKIT_H
 
 #include <windows.h>
+#include <commctrl.h>
 #include <wchar.h>
 
 #ifdef __cplusplus
@@ -415,6 +416,74 @@ int kt_CheckShow(HWND check);
 int kt_CheckMove(HWND check, int x, int y);
 int kt_CheckDisable(HWND check);
 int kt_CheckEnable(HWND check);
+
+/* ---- List view table (toolkit/data/listview.cpp) ----------------------- */
+
+/* Reused for every column and row insertion, by every list view. The row
+ * descriptor's text is always LPSTR_TEXTCALLBACKA between calls. */
+extern LVCOLUMNA kt_ListViewColumnDesc;
+extern LVITEMA kt_ListViewRowDesc;
+/* The row index kt_ListViewAddCell wrote last; -1 at start. */
+extern int kt_ListViewLastRow;
+/* 1 after a header click: the next click on column 0 sorts. */
+extern int kt_ListViewSortArmed;
+
+/* Width, height, x and y adding up to 0 fill the parent's client area. */
+HWND kt_ListViewCreate(HWND parent, int x, int y, int width, int height);
+/* align "L", "C" or "R"; any other keeps the alignment of the previous
+ * column added by any list view. The title is not copied. -1 on failure. */
+int kt_ListViewAddColumn(HWND list, int width, const char *align, const char *title, int column);
+int kt_ListViewDeleteColumn(HWND list, int column);
+/* -1 above 2000 pixels, 0 for a missing column. */
+int kt_ListViewGetColumnWidth(HWND list, int column);
+/* Rows count from 1, columns from 0. */
+int kt_ListViewInsertRow(HWND list, int row);
+/* Opens the row when its number differs from the last one written or the
+ * row does not exist yet (a lower number inserts in front); always 0. */
+int kt_ListViewAddCell(HWND list, const char *text, int row, int column);
+int kt_ListViewSetCell(HWND list, const char *text, int row, int column);
+/* The buffer must hold 255 bytes: at most 254 characters and the
+ * terminator; empty for a missing row. The length of the text. */
+int kt_ListViewGetCell(HWND list, char *buffer, int row, int column);
+int kt_ListViewDeleteRow(HWND list, int row);
+int kt_ListViewDeleteAllRows(HWND list);
+int kt_ListViewUpdateRow(HWND list, int row);
+int kt_ListViewGetRowCount(HWND list);
+int kt_ListViewGetCountPerPage(HWND list);
+/* The first row whose first cell begins with the text, any case; -1 for
+ * none. Takes the focus. */
+int kt_ListViewFindRow(HWND list, const char *text);
+/* 0 when an edit box opened on the row's first cell. Takes the focus. */
+int kt_ListViewEditLabel(HWND list, int row);
+HWND kt_ListViewGetEditControl(HWND list);
+int kt_ListViewSetColors(HWND list, COLORREF text, COLORREF back);
+/* For the parent's WM_NOTIFY, with the record it carries. Each returns 0 at
+ * once when its first two arguments are equal: pass the list view and the
+ * window whose procedure handles the message. The end of a label edit is
+ * stored here, whatever the procedure answers. */
+int kt_ListViewOnLabelEdit(HWND list, HWND other, const NMLVDISPINFOA *record);
+int kt_ListViewOnColumnClick(HWND first, HWND second, const NMLISTVIEW *record);
+/* 255 for a column outside 0..254, -1 for another notification. */
+int kt_ListViewGetClickedColumn(HWND first, HWND second, const NMLISTVIEW *record);
+/* Always 1. */
+int CALLBACK kt_ListViewCompareRows(LPARAM first, LPARAM second, LPARAM sortValue);
+int kt_ListViewDestroy(HWND list);
+int kt_ListViewHide(HWND list);
+int kt_ListViewShow(HWND list);
+/* Nonzero on success, 0 on failure (unlike the other families' Move). */
+int kt_ListViewMove(HWND list, int x, int y);
+int kt_ListViewCenter(HWND list);
+int kt_ListViewGetPos(HWND list);
+int kt_ListViewResize(HWND list, int width, int height);
+int kt_ListViewGetSize(HWND list);
+/* Nonzero on success, 0 on failure. */
+int kt_ListViewFitParent(HWND list, int x, int y, int widthDiff, int heightDiff);
+int kt_ListViewDisable(HWND list);
+int kt_ListViewEnable(HWND list);
+int kt_ListViewRedraw(HWND list);
+/* The font is the caller's to delete, after the list view is gone. */
+HFONT kt_ListViewCreateFont(HWND list, int points, int weight, int style, int unused, const char *face);
+int kt_ListViewSetFont(HWND list, HFONT font);
 
 /* ---- System information (toolkit/services/sysinfo.cpp) ------------------ */
 
