@@ -492,6 +492,30 @@ int kt_SysInfoOsVersion(const char *keyword);
  * given size (the text "SHOW" would display). */
 int kt_SysInfoDescribe(const OSVERSIONINFOA *version, char *text, int size);
 
+/* ---- Table text files (toolkit/data/tablefile.cpp) --------------------- */
+
+/* One line per row: each of the first `columns` cells followed by the
+ * separator ("COMMA" ",", "POINT" ".", "TAB", "SPACE", "STAR" "*", "PLUS"
+ * "+", "MINUS" "-", "VLINE" "|"; any other keyword writes none), then CR LF.
+ * No quoting: a cell holding the separator or a line break does not read
+ * back as one cell. Cells are written with at most 999 characters.
+ * mode "APPEND" adds to the file, any other replaces it. The file is written
+ * beside the target and takes its place only when whole: on 2 (cannot open,
+ * create or replace) or 3 (write failed) the file is as it was. A column
+ * count below 1 writes nothing and returns 0. */
+int kt_ListViewWriteFile(HWND list, const char *mode, const char *path, int columns, const char *separator);
+/* The separator keywords as above; any other text splits at its first
+ * character. mode "WRITE" replaces the table's rows, any other puts the
+ * file's rows in front of them. A cell holds at most 254 characters (the
+ * rest up to the next separator is dropped), a line at most 29,999 (the rest
+ * is ignored); NUL bytes are dropped. A row ends with its last column, the
+ * rest of the line ignored, or with its line (CR LF, LF or a lone CR): the
+ * text after the last separator is one more cell and the row's further
+ * cells stay empty; an empty line makes no row. The whole file is read
+ * before the table changes: on 2 (cannot open) or 3 (read failed) the table
+ * is as it was. A column count below 1 reads nothing and returns 0. */
+int kt_ListViewReadFile(HWND list, const char *mode, const char *path, int columns, const char *separator);
+
 /* ---- Text file helpers (toolkit/services/textfile.cpp) ------------------ */
 
 /* kt_FileReadHead appends at most this many characters (10 lines of at most
