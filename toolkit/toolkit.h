@@ -492,6 +492,98 @@ int kt_SysInfoOsVersion(const char *keyword);
  * given size (the text "SHOW" would display). */
 int kt_SysInfoDescribe(const OSVERSIONINFOA *version, char *text, int size);
 
+/* ---- Progress bar (toolkit/data/progress.cpp) -------------------------- */
+
+/* frame "NORMAL" or "SUNKEN"; only the low 16 bits of the maximum count. A
+ * step past the maximum starts the bar again from 0. */
+HWND kt_ProgressCreate(HWND parent, int x, int y, int width, int height, const char *frame, int maximum,
+                       int step);
+/* Destroys the bar and returns the new one, at position 0: store it. */
+HWND kt_ProgressModify(HWND bar, int x, int y, int width, int height, const char *frame, int maximum,
+                       int step);
+int kt_ProgressStep(HWND bar);
+/* Every progress bar of the process takes the colour. The brush it replaces
+ * is deleted when the toolkit made it. */
+int kt_ProgressSetBackColor(HWND bar, COLORREF color);
+int kt_ProgressDestroy(HWND bar);
+int kt_ProgressHide(HWND bar);
+int kt_ProgressShow(HWND bar);
+int kt_ProgressMove(HWND bar, int x, int y);
+int kt_ProgressCenter(HWND bar);
+int kt_ProgressGetPos(HWND bar);
+int kt_ProgressResize(HWND bar, int width, int height);
+int kt_ProgressGetSize(HWND bar);
+int kt_ProgressFitParent(HWND bar, int x, int y, int widthDiff, int heightDiff);
+
+/* ---- Trackbar (toolkit/data/trackbar.cpp) ------------------------------ */
+
+/* orientation "H" or "V"; frame "NORMAL", "SUNKEN", "BAR" or "EDGE"; only
+ * the low 16 bits of the maximum count (up to 65535). */
+HWND kt_TrackbarCreate(HWND parent, const char *orientation, int x, int y, int width, int height,
+                       const char *frame, int maximum, int pageSize, int position);
+/* Destroys the trackbar and returns the new one: store it. */
+HWND kt_TrackbarModify(HWND slider, const char *orientation, int x, int y, int width, int height,
+                       const char *frame, int maximum, int pageSize, int position);
+int kt_TrackbarSetPos(HWND slider, int position);
+/* "TICS", "CLICKSTEPS", "SLIDERPOS", "SLIDERPOSNR" (the maximum) or
+ * "BUTTLENGTH"; 0 for any other, which is also a valid value. */
+int kt_TrackbarGetInfo(HWND slider, const char *setting);
+/* For the parent's WM_HSCROLL or WM_VSCROLL (wParam, lParam): the thumb's
+ * position for the thumb requests, else the control's position. */
+int kt_TrackbarScrollPos(HWND ignored, WPARAM wParam, HWND slider);
+HWND kt_TrackbarClearFocus(void);
+int kt_TrackbarDestroy(HWND slider);
+int kt_TrackbarHide(HWND slider);
+int kt_TrackbarShow(HWND slider);
+int kt_TrackbarMove(HWND slider, int x, int y);
+int kt_TrackbarCenter(HWND slider);
+int kt_TrackbarGetPos(HWND slider);
+int kt_TrackbarResize(HWND slider, int width, int height);
+int kt_TrackbarGetSize(HWND slider);
+int kt_TrackbarFitParent(HWND slider, int x, int y, int widthDiff, int heightDiff);
+int kt_TrackbarDisable(HWND slider);
+int kt_TrackbarEnable(HWND slider);
+int kt_TrackbarRedraw(HWND slider, const char *erase);
+HWND kt_TrackbarSetFocus(HWND slider);
+
+/* ---- Status bar (toolkit/data/statusbar.cpp) --------------------------- */
+
+/* The layout, shared by every status bar of the process: the right edge of
+ * parts 1 to 20, the widths added since the layout was last closed, the
+ * highest part laid out (never lowered) and the top of kt_StatusBarSetTop. */
+extern int kt_StatusBarEdges[20];
+extern int kt_StatusBarWidthSum;
+extern int kt_StatusBarHighestPart;
+extern int kt_StatusBarTop;
+
+/* frame "NOBAR", "NOBARSIZEGRIP", "BAR" or "BARSIZEGRIP". */
+HWND kt_StatusBarCreate(HWND parent, const char *frame);
+/* Destroys the bar, returns the new one (store it) and posts the parent
+ * WM_SIZE 0, 0. The parts must be laid out again. */
+HWND kt_StatusBarModify(HWND bar, const char *frame);
+/* Parts 1 to 20, laid out in order, each with its own width; a call for the
+ * highest part laid out so far closes the layout (the bar fits the parent
+ * and goes back to kt_StatusBarTop). Other part numbers do nothing.
+ * type "SUNKEN", "FLAT" or "BAR". Always 0. */
+int kt_StatusBarSetPart(HWND bar, int part, int width, const char *type, const char *text);
+int kt_StatusBarSetEmptyPart(HWND bar, int part, int width);
+int kt_StatusBarSetText(HWND bar, int part, const char *type, const char *text);
+/* The buffer must hold the part's text and its terminator (no size is
+ * passed). An empty or never laid-out part gives 0 and "". */
+int kt_StatusBarGetText(HWND bar, int part, char *buffer);
+/* 0 moved, 1 failed. */
+int kt_StatusBarSetTop(HWND bar, int y);
+/* Every status bar of the process takes the colour. The brush it replaces
+ * is deleted when the toolkit made it. */
+int kt_StatusBarSetBackColor(HWND bar, COLORREF color);
+int kt_StatusBarDestroy(HWND bar);
+int kt_StatusBarHide(HWND bar);
+int kt_StatusBarShow(HWND bar);
+/* Writes kt_LastY only. */
+int kt_StatusBarGetPos(HWND bar);
+HFONT kt_StatusBarCreateFont(HWND bar, int points, int weight, int style, int unused, const char *face);
+int kt_StatusBarSetFont(HWND bar, HFONT font);
+
 /* ---- Table text files (toolkit/data/tablefile.cpp) --------------------- */
 
 /* One line per row: each of the first `columns` cells followed by the

@@ -30,6 +30,10 @@ void ResetToolkitState() {
     memset(&kt_ListViewRowDesc, 0, sizeof kt_ListViewRowDesc);
     kt_ListViewLastRow = -1;
     kt_ListViewSortArmed = 0;
+    memset(kt_StatusBarEdges, 0, sizeof kt_StatusBarEdges);
+    kt_StatusBarWidthSum = 0;
+    kt_StatusBarHighestPart = 0;
+    kt_StatusBarTop = 0;
 }
 
 namespace {
