@@ -439,7 +439,9 @@ int kt_ListViewGetColumnWidth(HWND list, int column);
 /* Rows count from 1, columns from 0. */
 int kt_ListViewInsertRow(HWND list, int row);
 /* Opens the row when its number differs from the last one written or the
- * row does not exist yet (a lower number inserts in front); always 0. */
+ * row does not exist yet (a lower number inserts in front); always 0. A
+ * shown list view takes the rows with redraw off and turns it on again
+ * (a posted WM_SETREDRAW) when the message loop next runs. */
 int kt_ListViewAddCell(HWND list, const char *text, int row, int column);
 int kt_ListViewSetCell(HWND list, const char *text, int row, int column);
 /* The buffer must hold 255 bytes: at most 254 characters and the

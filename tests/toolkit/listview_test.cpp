@@ -147,6 +147,38 @@ TEST_F(ListView, AddCellOpensEachNewRowAndNeverDropsACell) {
     EXPECT_EQ(Rows(list, 2), (std::vector<std::string>{"p|q"}));
 }
 
+TEST_F(ListView, ACellByCellFillOfAShownListViewRedrawsOnceTheLoopRuns) {
+    ASSERT_TRUE(IsWindowVisible(list));
+    PumpMessages();
+    ValidateRect(list, NULL);
+    for (int r = 1; r <= 40; ++r) {
+        kt_ListViewAddCell(list, "a", r, 0);
+        kt_ListViewAddCell(list, "b", r, 1);
+    }
+    RECT update;
+    EXPECT_FALSE(GetUpdateRect(list, &update, FALSE));  // nothing drawn while filling
+    EXPECT_EQ(kt_ListViewGetRowCount(list), 40);
+    EXPECT_EQ(Cell(list, 40, 1), "b");
+    // One posted request turns redraw on again, and the list view repaints.
+    int requests = 0;
+    MSG m;
+    while (PeekMessageA(&m, list, WM_SETREDRAW, WM_SETREDRAW, PM_REMOVE)) {
+        EXPECT_EQ(m.wParam, (WPARAM)TRUE);
+        ++requests;
+        DispatchMessageA(&m);
+    }
+    EXPECT_EQ(requests, 1);
+    EXPECT_TRUE(GetUpdateRect(list, &update, FALSE));
+    PumpMessages();
+    ValidateRect(list, NULL);
+    kt_ListViewSetCell(list, "ny", 1, 0);
+    EXPECT_TRUE(GetUpdateRect(list, &update, FALSE));  // redraw stays on
+    // A fill after the loop has run defers again.
+    PumpMessages();
+    kt_ListViewAddCell(list, "c", 41, 0);
+    EXPECT_TRUE(PeekMessageA(&m, list, WM_SETREDRAW, WM_SETREDRAW, PM_NOREMOVE));
+}
+
 TEST_F(ListView, InsertSetDeleteAndCount) {
     for (int r = 1; r <= 3; ++r) EXPECT_EQ(kt_ListViewInsertRow(list, r), 0);
     EXPECT_EQ(kt_ListViewSetCell(list, "mitt", 2, 1), 0);

@@ -96,14 +96,35 @@ int kt_ListViewInsertRow(HWND list, int row) {
     return 0;
 }
 
+// A shown list view redraws after every row inserted, which costs
+// milliseconds a row and grows with the rows: a fill of some hundred rows
+// takes seconds. Rows inserted cell by cell therefore go in with redraw off,
+// and a posted WM_SETREDRAW turns it on again once the program's message
+// loop runs, that is when the fill is over. The one list view waiting for it
+// is remembered, and the queue says whether it still waits.
+static HWND gRedrawDeferred = NULL;
+
+static void DeferRedraw(HWND list) {
+    if (!IsWindowVisible(list)) return;
+    MSG pending;
+    if (list == gRedrawDeferred &&
+        PeekMessageA(&pending, list, WM_SETREDRAW, WM_SETREDRAW, PM_NOREMOVE | PM_NOYIELD))
+        return;
+    SendMessageA(list, WM_SETREDRAW, FALSE, 0);
+    if (PostMessageA(list, WM_SETREDRAW, TRUE, 0)) gRedrawDeferred = list;
+    else SendMessageA(list, WM_SETREDRAW, TRUE, 0);
+}
+
 // A row number met for the first time opens its row. "First time" is both a
 // number other than the last one written and a row the control does not
 // have yet: after DeleteAllRows, or in a second list view that starts at
 // the same number, the last number alone would drop the cell.
 int kt_ListViewAddCell(HWND list, const char *text, int row, int column) {
     int index = row - 1;
-    if (index != kt_ListViewLastRow || index >= kt_ListViewGetRowCount(list))
+    if (index != kt_ListViewLastRow || index >= kt_ListViewGetRowCount(list)) {
+        DeferRedraw(list);
         ktListViewInsertDescribedRow(list, index, LPSTR_TEXTCALLBACKA);
+    }
     kt_ListViewLastRow = index;
     ktListViewSetCellText(list, index, column, text);
     return 0;

@@ -94,7 +94,7 @@ int kt_ListViewWriteFile(HWND list, const char *mode, const char *path, int colu
     if (columns < 1) return kDone;
     BOOL append = ktFindKeyword(kAppend, mode, kCompareLstrcmpA) != NULL;
     const Separator *s = SeparatorOf(separator);
-    char tail[2] = {s ? s->character : 0, 0};
+    char tail[2] = {(char)(s ? s->character : 0), 0};
 
     if (!MayWrite(path)) return kCannotOpen;
     char sibling[MAX_PATH];
