@@ -37,6 +37,7 @@ run ./bench_keystroke.exe "$@"
 run ./bench_verbs.exe "$@"
 run ./bench_textfile.exe --file bench-text.txt "$@"
 run ./bench_buttons.exe "$@"
+run ./bench_listview.exe --file bench-table.txt "$@"
 echo
 echo "Machine: $(nproc) cores, $cpu, $("$WINE" --version), Linux $(uname -r);" \
      "runtime figures: the $arch build under $WINEARCH Wine on Xvfb; sizes: the i686 build" \
