@@ -125,7 +125,7 @@ TEST_F(TableFile, AppendAddsLinesAndAnyOtherModeReplaces) {
     EXPECT_EQ(ReadBytes(other), "a,b,\r\n");
     // Only the file remains: nothing written beside it is left behind.
     WIN32_FIND_DATAA found;
-    HANDLE search = FindFirstFileA((folder + "\\*.tmp").c_str(), &found);
+    HANDLE search = FindFirstFileA((folder + "\\*.kt~").c_str(), &found);
     EXPECT_EQ(search, INVALID_HANDLE_VALUE);
     if (search != INVALID_HANDLE_VALUE) FindClose(search);
 }
@@ -139,7 +139,7 @@ TEST_F(TableFile, AFileThatCannotBeReplacedStaysAsItWas) {
     EXPECT_EQ(ReadBytes(path), "old\r\n");
     SetFileAttributesA(path.c_str(), FILE_ATTRIBUTE_NORMAL);
     WIN32_FIND_DATAA found;
-    HANDLE search = FindFirstFileA((folder + "\\*.tmp").c_str(), &found);
+    HANDLE search = FindFirstFileA((folder + "\\*.kt~").c_str(), &found);
     EXPECT_EQ(search, INVALID_HANDLE_VALUE);  // nothing left beside it
     if (search != INVALID_HANDLE_VALUE) FindClose(search);
     std::string nowhere = folder + "\\missing\\table.txt";

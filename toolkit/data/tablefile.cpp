@@ -5,6 +5,8 @@
 // its own beside the target and puts it in the target's place only when
 // every line is written; the reader reads the whole file before it touches
 // the table, so a file that cannot be read leaves the table as it was.
+#include <fcntl.h>
+#include <io.h>
 #include <stdio.h>
 #include <stdlib.h>
 #include <string.h>
@@ -44,34 +46,48 @@ static const Separator *SeparatorOf(const char *keyword) {
     return ktFindKeyword(kSeparators, keyword, kCompareLstrcmpA);
 }
 
-// A new empty file in the target's folder, so that it can take the target's
-// place by a rename.
-static BOOL MakeSiblingFile(const char *path, char *sibling) {
-    char folder[MAX_PATH];
-    size_t length = strlen(path);
-    if (length == 0 || length >= sizeof folder) return FALSE;
-    memcpy(folder, path, length + 1);
-    char *slash = NULL;
-    for (char *p = folder; *p; ++p)
-        if (*p == '\\' || *p == '/') slash = p;
-    if (!slash) strcpy(folder, ".");
-    else if (slash == folder || slash[-1] == ':') slash[1] = 0;  // the root keeps its slash
-    else *slash = 0;
-    return GetTempFileNameA(folder, "kt", 0, sibling) != 0;
+// The target's attributes, or INVALID_FILE_ATTRIBUTES when it is missing.
+// A read-only file or a folder is not written: the rename that replaces the
+// target would replace even a read-only file on some systems.
+static BOOL MayWrite(const char *path, DWORD *attributes) {
+    *attributes = GetFileAttributesA(path);
+    return *attributes == INVALID_FILE_ATTRIBUTES ||
+           !(*attributes & (FILE_ATTRIBUTE_READONLY | FILE_ATTRIBUTE_DIRECTORY));
 }
 
-// Whether the file may be written as it stands: missing, or open to
-// writing (not read-only, locked or a folder). A rename alone would replace
-// even a read-only file on some systems.
-static BOOL MayWrite(const char *path) {
-    DWORD attributes = GetFileAttributesA(path);
-    if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & (FILE_ATTRIBUTE_READONLY | FILE_ATTRIBUTE_DIRECTORY)))
-        return FALSE;
-    HANDLE file = CreateFileA(path, GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
-                              NULL, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, NULL);
-    if (file == INVALID_HANDLE_VALUE) return GetLastError() == ERROR_FILE_NOT_FOUND;
-    CloseHandle(file);
-    return TRUE;
+enum { kSiblingTries = 100 };
+
+// A new file beside the target ("<path>.<process>-<n>.kt~"), open as a
+// text stream: a copy of the target to append to, or empty. Null when none
+// can be made, and then nothing of it is left behind.
+static FILE *OpenSibling(const char *path, BOOL copyTarget, char *sibling) {
+    for (int i = 0; i < kSiblingTries; ++i) {
+        int length = snprintf(sibling, MAX_PATH, "%s.%lu-%d.kt~", path, GetCurrentProcessId(), i);
+        if (length < 0 || length >= MAX_PATH) return NULL;
+        if (copyTarget) {
+            if (CopyFileA(path, sibling, TRUE)) {
+                // The copy takes the target's attributes: it must stay writable.
+                SetFileAttributesA(sibling, FILE_ATTRIBUTE_NORMAL);
+                FILE *stream = fopen(sibling, "a");
+                if (!stream) DeleteFileA(sibling);
+                return stream;
+            }
+        } else {
+            HANDLE file = CreateFileA(sibling, GENERIC_WRITE, 0, NULL, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, NULL);
+            if (file != INVALID_HANDLE_VALUE) {
+                int descriptor = _open_osfhandle((intptr_t)file, _O_WRONLY | _O_TEXT);
+                FILE *stream = descriptor < 0 ? NULL : _fdopen(descriptor, "w");
+                if (!stream) {
+                    if (descriptor < 0) CloseHandle(file);
+                    else _close(descriptor);
+                    DeleteFileA(sibling);
+                }
+                return stream;
+            }
+        }
+        if (GetLastError() != ERROR_FILE_EXISTS && GetLastError() != ERROR_ALREADY_EXISTS) return NULL;
+    }
+    return NULL;
 }
 
 static BOOL WriteRows(HWND list, FILE *file, int columns, const char *tail) {
@@ -96,24 +112,11 @@ int kt_ListViewWriteFile(HWND list, const char *mode, const char *path, int colu
     const Separator *s = SeparatorOf(separator);
     char tail[2] = {(char)(s ? s->character : 0), 0};
 
-    if (!MayWrite(path)) return kCannotOpen;
+    DWORD attributes;
+    if (!MayWrite(path, &attributes)) return kCannotOpen;
     char sibling[MAX_PATH];
-    if (!MakeSiblingFile(path, sibling)) return kCannotOpen;
-    if (append && GetFileAttributesA(path) != INVALID_FILE_ATTRIBUTES) {
-        BOOL copied = CopyFileA(path, sibling, FALSE);
-        // The copy takes the file's attributes; a read-only one could be
-        // neither appended to nor removed.
-        SetFileAttributesA(sibling, FILE_ATTRIBUTE_NORMAL);
-        if (!copied) {
-            DeleteFileA(sibling);
-            return kCannotOpen;
-        }
-    }
-    FILE *file = fopen(sibling, append ? "a" : "w");
-    if (!file) {
-        DeleteFileA(sibling);
-        return kCannotOpen;
-    }
+    FILE *file = OpenSibling(path, append && attributes != INVALID_FILE_ATTRIBUTES, sibling);
+    if (!file) return kCannotOpen;
     BOOL written = WriteRows(list, file, columns, tail);
     if (ferror(file)) written = FALSE;
     clearerr(file);
