@@ -92,7 +92,9 @@ static FILE *OpenSibling(const char *path, BOOL copyTarget, char *sibling) {
 
 static BOOL WriteRows(HWND list, FILE *file, int columns, const char *tail) {
     char cell[kWriteCellSize];
-    for (int row = 0; row < kt_ListViewGetRowCount(list); ++row) {
+    // Asked once: nothing in the loop lets another message change the rows.
+    int rows = kt_ListViewGetRowCount(list);
+    for (int row = 0; row < rows; ++row) {
         for (int column = 0; column < columns; ++column) {
             ktListViewReadCell(list, row, column, cell, sizeof cell);
             fputs(cell, file);
