@@ -12,6 +12,7 @@
 
 #include <windows.h>
 #include <commdlg.h> /* the common dialogs' records, also under WIN32_LEAN_AND_MEAN */
+#include <commctrl.h>
 #include <wchar.h>
 
 #ifdef __cplusplus
@@ -607,6 +608,76 @@ int kt_HorzUpDownDisable(HWND control);
 int kt_HorzUpDownEnable(HWND control);
 int kt_HorzUpDownRedraw(HWND control, const char *erase);
 
+/* ---- List view table (toolkit/data/listview.cpp) ----------------------- */
+
+/* Reused for every column and row insertion, by every list view. The row
+ * descriptor's text is always LPSTR_TEXTCALLBACKA between calls. */
+extern LVCOLUMNA kt_ListViewColumnDesc;
+extern LVITEMA kt_ListViewRowDesc;
+/* The row index kt_ListViewAddCell wrote last; -1 at start. */
+extern int kt_ListViewLastRow;
+/* 1 after a header click: the next click on column 0 sorts. */
+extern int kt_ListViewSortArmed;
+
+/* Width, height, x and y adding up to 0 fill the parent's client area. */
+HWND kt_ListViewCreate(HWND parent, int x, int y, int width, int height);
+/* align "L", "C" or "R"; any other keeps the alignment of the previous
+ * column added by any list view. The title is not copied. -1 on failure. */
+int kt_ListViewAddColumn(HWND list, int width, const char *align, const char *title, int column);
+int kt_ListViewDeleteColumn(HWND list, int column);
+/* -1 above 2000 pixels, 0 for a missing column. */
+int kt_ListViewGetColumnWidth(HWND list, int column);
+/* Rows count from 1, columns from 0. */
+int kt_ListViewInsertRow(HWND list, int row);
+/* Opens the row when its number differs from the last one written or the
+ * row does not exist yet (a lower number inserts in front); always 0. A
+ * shown list view takes the rows with redraw off and turns it on again
+ * (a posted WM_SETREDRAW) when the message loop next runs. */
+int kt_ListViewAddCell(HWND list, const char *text, int row, int column);
+int kt_ListViewSetCell(HWND list, const char *text, int row, int column);
+/* The buffer must hold 255 bytes: at most 254 characters and the
+ * terminator; empty for a missing row. The length of the text. */
+int kt_ListViewGetCell(HWND list, char *buffer, int row, int column);
+int kt_ListViewDeleteRow(HWND list, int row);
+int kt_ListViewDeleteAllRows(HWND list);
+int kt_ListViewUpdateRow(HWND list, int row);
+int kt_ListViewGetRowCount(HWND list);
+int kt_ListViewGetCountPerPage(HWND list);
+/* The first row whose first cell begins with the text, any case; -1 for
+ * none. Takes the focus. */
+int kt_ListViewFindRow(HWND list, const char *text);
+/* 0 when an edit box opened on the row's first cell. Takes the focus. */
+int kt_ListViewEditLabel(HWND list, int row);
+HWND kt_ListViewGetEditControl(HWND list);
+int kt_ListViewSetColors(HWND list, COLORREF text, COLORREF back);
+/* For the parent's WM_NOTIFY, with the record it carries. Each returns 0 at
+ * once when its first two arguments are equal: pass the list view and the
+ * window whose procedure handles the message. The end of a label edit is
+ * stored here, whatever the procedure answers. */
+int kt_ListViewOnLabelEdit(HWND list, HWND other, const NMLVDISPINFOA *record);
+int kt_ListViewOnColumnClick(HWND first, HWND second, const NMLISTVIEW *record);
+/* 255 for a column outside 0..254, -1 for another notification. */
+int kt_ListViewGetClickedColumn(HWND first, HWND second, const NMLISTVIEW *record);
+/* Always 1. */
+int CALLBACK kt_ListViewCompareRows(LPARAM first, LPARAM second, LPARAM sortValue);
+int kt_ListViewDestroy(HWND list);
+int kt_ListViewHide(HWND list);
+int kt_ListViewShow(HWND list);
+/* Nonzero on success, 0 on failure (unlike the other families' Move). */
+int kt_ListViewMove(HWND list, int x, int y);
+int kt_ListViewCenter(HWND list);
+int kt_ListViewGetPos(HWND list);
+int kt_ListViewResize(HWND list, int width, int height);
+int kt_ListViewGetSize(HWND list);
+/* Nonzero on success, 0 on failure. */
+int kt_ListViewFitParent(HWND list, int x, int y, int widthDiff, int heightDiff);
+int kt_ListViewDisable(HWND list);
+int kt_ListViewEnable(HWND list);
+int kt_ListViewRedraw(HWND list);
+/* The font is the caller's to delete, after the list view is gone. */
+HFONT kt_ListViewCreateFont(HWND list, int points, int weight, int style, int unused, const char *face);
+int kt_ListViewSetFont(HWND list, HFONT font);
+
 /* ---- System information (toolkit/services/sysinfo.cpp) ------------------ */
 
 int kt_SysInfoOsVersion(const char *keyword);
@@ -732,6 +803,98 @@ HWND kt_WordProcSimpleSetFocus(HWND editor);
 /* The editor when it has the focus, else null (not 0/1). */
 HWND kt_WordProcSimpleHasFocus(HWND editor);
 
+/* ---- Progress bar (toolkit/data/progress.cpp) -------------------------- */
+
+/* frame "NORMAL" or "SUNKEN"; only the low 16 bits of the maximum count. A
+ * step past the maximum starts the bar again from 0. */
+HWND kt_ProgressCreate(HWND parent, int x, int y, int width, int height, const char *frame, int maximum,
+                       int step);
+/* Destroys the bar and returns the new one, at position 0: store it. */
+HWND kt_ProgressModify(HWND bar, int x, int y, int width, int height, const char *frame, int maximum,
+                       int step);
+int kt_ProgressStep(HWND bar);
+/* Every progress bar of the process takes the colour. The brush it replaces
+ * is deleted when the toolkit made it. */
+int kt_ProgressSetBackColor(HWND bar, COLORREF color);
+int kt_ProgressDestroy(HWND bar);
+int kt_ProgressHide(HWND bar);
+int kt_ProgressShow(HWND bar);
+int kt_ProgressMove(HWND bar, int x, int y);
+int kt_ProgressCenter(HWND bar);
+int kt_ProgressGetPos(HWND bar);
+int kt_ProgressResize(HWND bar, int width, int height);
+int kt_ProgressGetSize(HWND bar);
+int kt_ProgressFitParent(HWND bar, int x, int y, int widthDiff, int heightDiff);
+
+/* ---- Trackbar (toolkit/data/trackbar.cpp) ------------------------------ */
+
+/* orientation "H" or "V"; frame "NORMAL", "SUNKEN", "BAR" or "EDGE"; only
+ * the low 16 bits of the maximum count (up to 65535). */
+HWND kt_TrackbarCreate(HWND parent, const char *orientation, int x, int y, int width, int height,
+                       const char *frame, int maximum, int pageSize, int position);
+/* Destroys the trackbar and returns the new one: store it. */
+HWND kt_TrackbarModify(HWND slider, const char *orientation, int x, int y, int width, int height,
+                       const char *frame, int maximum, int pageSize, int position);
+int kt_TrackbarSetPos(HWND slider, int position);
+/* "TICS", "CLICKSTEPS", "SLIDERPOS", "SLIDERPOSNR" (the maximum) or
+ * "BUTTLENGTH"; 0 for any other, which is also a valid value. */
+int kt_TrackbarGetInfo(HWND slider, const char *setting);
+/* For the parent's WM_HSCROLL or WM_VSCROLL (wParam, lParam): the thumb's
+ * position for the thumb requests, else the control's position. */
+int kt_TrackbarScrollPos(HWND ignored, WPARAM wParam, HWND slider);
+HWND kt_TrackbarClearFocus(void);
+int kt_TrackbarDestroy(HWND slider);
+int kt_TrackbarHide(HWND slider);
+int kt_TrackbarShow(HWND slider);
+int kt_TrackbarMove(HWND slider, int x, int y);
+int kt_TrackbarCenter(HWND slider);
+int kt_TrackbarGetPos(HWND slider);
+int kt_TrackbarResize(HWND slider, int width, int height);
+int kt_TrackbarGetSize(HWND slider);
+int kt_TrackbarFitParent(HWND slider, int x, int y, int widthDiff, int heightDiff);
+int kt_TrackbarDisable(HWND slider);
+int kt_TrackbarEnable(HWND slider);
+int kt_TrackbarRedraw(HWND slider, const char *erase);
+HWND kt_TrackbarSetFocus(HWND slider);
+
+/* ---- Status bar (toolkit/data/statusbar.cpp) --------------------------- */
+
+/* The layout, shared by every status bar of the process: the right edge of
+ * parts 1 to 20, the widths added since the layout was last closed, the
+ * highest part laid out (never lowered) and the top of kt_StatusBarSetTop. */
+extern int kt_StatusBarEdges[20];
+extern int kt_StatusBarWidthSum;
+extern int kt_StatusBarHighestPart;
+extern int kt_StatusBarTop;
+
+/* frame "NOBAR", "NOBARSIZEGRIP", "BAR" or "BARSIZEGRIP". */
+HWND kt_StatusBarCreate(HWND parent, const char *frame);
+/* Destroys the bar, returns the new one (store it) and posts the parent
+ * WM_SIZE 0, 0. The parts must be laid out again. */
+HWND kt_StatusBarModify(HWND bar, const char *frame);
+/* Parts 1 to 20, laid out in order, each with its own width; a call for the
+ * highest part laid out so far closes the layout (the bar fits the parent
+ * and goes back to kt_StatusBarTop). Other part numbers do nothing.
+ * type "SUNKEN", "FLAT" or "BAR". Always 0. */
+int kt_StatusBarSetPart(HWND bar, int part, int width, const char *type, const char *text);
+int kt_StatusBarSetEmptyPart(HWND bar, int part, int width);
+int kt_StatusBarSetText(HWND bar, int part, const char *type, const char *text);
+/* The buffer must hold the part's text and its terminator (no size is
+ * passed). An empty or never laid-out part gives 0 and "". */
+int kt_StatusBarGetText(HWND bar, int part, char *buffer);
+/* 0 moved, 1 failed. */
+int kt_StatusBarSetTop(HWND bar, int y);
+/* Every status bar of the process takes the colour. The brush it replaces
+ * is deleted when the toolkit made it. */
+int kt_StatusBarSetBackColor(HWND bar, COLORREF color);
+int kt_StatusBarDestroy(HWND bar);
+int kt_StatusBarHide(HWND bar);
+int kt_StatusBarShow(HWND bar);
+/* Writes kt_LastY only. */
+int kt_StatusBarGetPos(HWND bar);
+HFONT kt_StatusBarCreateFont(HWND bar, int points, int weight, int style, int unused, const char *face);
+int kt_StatusBarSetFont(HWND bar, HFONT font);
+
 /* ---- Spin edit field (toolkit/text/spin.cpp) ---------------------------- */
 
 /* Forwards the field's scroll requests to the parent as WM_VSCROLL with the
@@ -825,6 +988,31 @@ int kt_ComboRedraw(HWND box);
 HWND kt_ComboSetFocus(HWND box);
 /* 0 when the box itself has the focus, 1 when not. */
 int kt_ComboHasFocus(HWND box);
+
+/* ---- Table text files (toolkit/data/tablefile.cpp) --------------------- */
+
+/* One line per row: each of the first `columns` cells followed by the
+ * separator ("COMMA" ",", "POINT" ".", "TAB", "SPACE", "STAR" "*", "PLUS"
+ * "+", "MINUS" "-", "VLINE" "|"; any other keyword writes none), then CR LF.
+ * No quoting: a cell holding the separator or a line break does not read
+ * back as one cell. Cells are written with at most 999 characters.
+ * mode "APPEND" adds to the file, any other replaces it. The file is written
+ * beside the target and takes its place only when whole: on 2 (cannot open,
+ * create or replace) or 3 (write failed) the file is as it was. A column
+ * count below 1 writes nothing and returns 0. */
+int kt_ListViewWriteFile(HWND list, const char *mode, const char *path, int columns, const char *separator);
+/* The separator keywords as above; any other text splits at its first
+ * character. mode "WRITE" replaces the table's rows, any other puts the
+ * file's rows in front of them. A cell holds at most 254 characters (the
+ * rest up to the next separator is dropped), a line at most 29,999 (the rest
+ * is ignored); NUL bytes are dropped. A row ends with its last column, the
+ * rest of the line ignored, or with its line (CR LF, LF or a lone CR): the
+ * text after the last separator is one more cell and the row's further
+ * cells stay empty; an empty line makes no row. The whole file is read
+ * before the table changes: on 2 (cannot open) or 3 (read failed) the table
+ * is as it was. A column count below 1 reads nothing and returns 0. */
+int kt_ListViewReadFile(HWND list, const char *mode, const char *path, int columns, const char *separator);
+
 
 /* ---- Text file helpers (toolkit/services/textfile.cpp) ------------------ */
 

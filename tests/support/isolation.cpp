@@ -36,6 +36,14 @@ void ResetToolkitState() {
     memset(kt_StrDiffFirst, 0, sizeof kt_StrDiffFirst);
     memset(kt_StrDiffSecond, 0, sizeof kt_StrDiffSecond);
     kt_StrDiffLength = 0;
+    memset(&kt_ListViewColumnDesc, 0, sizeof kt_ListViewColumnDesc);
+    memset(&kt_ListViewRowDesc, 0, sizeof kt_ListViewRowDesc);
+    kt_ListViewLastRow = -1;
+    kt_ListViewSortArmed = 0;
+    memset(kt_StatusBarEdges, 0, sizeof kt_StatusBarEdges);
+    kt_StatusBarWidthSum = 0;
+    kt_StatusBarHighestPart = 0;
+    kt_StatusBarTop = 0;
 }
 
 namespace {
