@@ -143,7 +143,10 @@ bool FillEdit(HWND window, int id, const char *text) {
     return true;
 }
 
+// A new driver takes over from any earlier one still alive: an earlier
+// driver whose steps ran out would otherwise close the next window first.
 ModalDriver::ModalDriver(const char *windowClass, UINT periodMs) : windowClass_(windowClass) {
+    StopModalDrivers();
     timer_ = SetTimer(NULL, 0, periodMs, OnTick);
     g_drivers.push_back(this);
 }

@@ -59,6 +59,7 @@ bool FillEdit(HWND window, int id, const char *text);
 // tick on which a window of the class is open, and each such tick records
 // what it saw before the step. When the steps run out with the window still
 // open the driver closes it with EndDialog (stuck) so that the test ends.
+// Constructing a driver stops the earlier ones: one drives at a time.
 //     ModalDriver box;
 //     box.Fill(edt1, "plate").Press(IDOK);
 //     int answer = kt_SomethingModal(...);

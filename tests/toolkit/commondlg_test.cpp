@@ -44,20 +44,24 @@ protected:
 
 TEST_F(CommonDialogTest, ColorReturnsTheTypedColourAndKeepsCustomColours) {
     std::string seen;
-    ModalDriver dialog;
-    dialog.Then([&](HWND w, const ModalView &) {
-              seen = TextOf(GetDlgItem(w, kRedEdit)) + "," + TextOf(GetDlgItem(w, kGreenEdit)) + "," +
-                     TextOf(GetDlgItem(w, kBlueEdit));
-          })
-        .Fill(kRedEdit, "10")
-        .Fill(kGreenEdit, "20")
-        .Fill(kBlueEdit, "30")
-        .Press(kAddCustomColor)
-        .Press(IDOK);
-    EXPECT_EQ(kt_CommonDlgColor(owner), RGB(10, 20, 30));
-    EXPECT_FALSE(dialog.stuck);
-    EXPECT_EQ(seen, "255,255,255");  // white preselected
-    EXPECT_EQ(kt_CustomColors[0], RGB(10, 20, 30));
+    {
+        // One driver alive at a time: a driver whose steps ran out closes
+        // the next dialog it sees.
+        ModalDriver dialog;
+        dialog.Then([&](HWND w, const ModalView &) {
+                  seen = TextOf(GetDlgItem(w, kRedEdit)) + "," + TextOf(GetDlgItem(w, kGreenEdit)) + "," +
+                         TextOf(GetDlgItem(w, kBlueEdit));
+              })
+            .Fill(kRedEdit, "10")
+            .Fill(kGreenEdit, "20")
+            .Fill(kBlueEdit, "30")
+            .Press(kAddCustomColor)
+            .Press(IDOK);
+        EXPECT_EQ(kt_CommonDlgColor(owner), RGB(10, 20, 30));
+        EXPECT_FALSE(dialog.stuck);
+        EXPECT_EQ(seen, "255,255,255");  // white preselected
+        EXPECT_EQ(kt_CustomColors[0], RGB(10, 20, 30));
+    }
 
     ModalDriver again;
     again.Then([&](HWND w, const ModalView &) { seen = TextOf(GetDlgItem(w, kRedEdit)); }).Press(IDCANCEL);

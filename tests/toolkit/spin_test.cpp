@@ -59,15 +59,28 @@ TEST_F(SpinTest, ArrowClickReachesTheParentWithTheFieldAndStepsTheValue) {
     bar.cbSize = sizeof bar;
     ASSERT_TRUE(GetScrollBarInfo(field, OBJID_VSCROLL, &bar));
     SetForegroundWindow(parent);
-    ASSERT_TRUE(SetCursorPos((bar.rcScrollBar.left + bar.rcScrollBar.right) / 2,
-                             bar.rcScrollBar.top + bar.dxyLineButton / 2));
-    MouseButton(MOUSEEVENTF_LEFTDOWN);
-    MouseButton(MOUSEEVENTF_LEFTUP);
-    ASSERT_TRUE(PumpUntil([] {
+    POINT arrow = {(bar.rcScrollBar.left + bar.rcScrollBar.right) / 2,
+                   bar.rcScrollBar.top + bar.dxyLineButton / 2};
+    auto ended = [] {
         for (const LoggedMessage &m : LogOf("parent"))
             if (m.wParam == SB_ENDSCROLL) return true;
         return false;
-    }));
+    };
+    // Under Wine a late pointer event can put the cursor back where it was
+    // just after SetCursorPos: click only once it is over the arrow, and
+    // click again when the press went elsewhere (nothing reached the parent).
+    for (int attempt = 0; attempt < 5 && !ended(); ++attempt) {
+        ASSERT_TRUE(SetCursorPos(arrow.x, arrow.y));
+        if (!PumpUntil([&] {
+                POINT at;
+                return GetCursorPos(&at) && at.x == arrow.x && at.y == arrow.y;
+            }, 1000))
+            continue;
+        MouseButton(MOUSEEVENTF_LEFTDOWN);
+        MouseButton(MOUSEEVENTF_LEFTUP);
+        PumpUntil(ended, 2000);
+    }
+    ASSERT_TRUE(ended());
     const std::vector<LoggedMessage> expected = {
         {"parent", WM_VSCROLL, SB_LINEUP, (LPARAM)field, Posted},
         {"parent", WM_VSCROLL, SB_ENDSCROLL, (LPARAM)field, Posted},
