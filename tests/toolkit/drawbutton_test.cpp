@@ -37,12 +37,23 @@ protected:
         if (IsWindow(parent)) DestroyWindow(parent);
         SetDoubleClickTime(original);
     }
+    // Under Wine a late pointer event can undo SetCursorPos: set it until it holds.
+    static void PlaceCursor(int x, int y) {
+        for (int attempt = 0; attempt < 5; ++attempt) {
+            SetCursorPos(x, y);
+            if (PumpUntil([&] {
+                    POINT at;
+                    return GetCursorPos(&at) && at.x == x && at.y == y;
+                }, 500))
+                return;
+        }
+    }
     // The pointer somewhere no button is.
-    void Away() { SetCursorPos(5, 700); }
+    void Away() { PlaceCursor(5, 700); }
     void Over(HWND button) {
         RECT r;
         GetWindowRect(button, &r);
-        SetCursorPos((r.left + r.right) / 2, (r.top + r.bottom) / 2);
+        PlaceCursor((r.left + r.right) / 2, (r.top + r.bottom) / 2);
         // As the system hit-tests the window under a moving pointer.
         SendMessageA(button, WM_NCHITTEST, 0, MAKELPARAM((r.left + r.right) / 2, (r.top + r.bottom) / 2));
     }
