@@ -732,7 +732,7 @@ HWND kt_WordProcSimpleSetFocus(HWND editor);
 /* The editor when it has the focus, else null (not 0/1). */
 HWND kt_WordProcSimpleHasFocus(HWND editor);
 
-/* ---- Rich text editor (toolkit/text/richedit.cpp) ----------------------- */
+/* ---- Rich text editor (toolkit/text/richedit.cpp, richfile.cpp) --------- */
 
 /* Written by kt_WordProcNotify: the last selection type (SEL_TEXT with
  * SEL_MULTICHAR stored as SEL_MULTICHAR) and the last resize request. The
@@ -839,6 +839,22 @@ HFONT kt_WordProcCreateFont(HWND editor, int points, int weight, int style, int 
                             const char *face);
 /* A font, or the stock font codes 0 SYSTEM_FONT .. 4 OEM_FIXED_FONT. */
 int kt_WordProcSetFont(HWND editor, HFONT font);
+/* A name ending in "rtf" (any case) is Rich Text Format, any other plain
+ * text. The characters written (the file's size); -2 cannot create, -3
+ * nothing written or the write failed. The previous file is replaced only
+ * after a whole write, and only then is the modify flag cleared. */
+int kt_WordProcSaveFile(HWND editor, const char *path);
+/* Replaces the content; a missing file is created empty. The characters
+ * read; -2 cannot open, -3 nothing read. Clears the modify flag. */
+int kt_WordProcLoadFile(HWND editor, const char *path);
+/* 0 unchanged (nothing asked), 1 Yes, 2 Cancel, 3 No. */
+int kt_WordProcAskSave(HWND editor, const char *caption, const char *text);
+/* source 1 takes the text and the case from kt_FindRecord (not found before
+ * any Find). direction "D" or "U", case "M" to match case. 0 found and
+ * selected, 1 not found going down, -1 not found going up, 2 another
+ * direction, 3 the editor is empty. */
+int kt_WordProcSearch(HWND editor, const char *text, int source, const char *direction,
+                      const char *caseKeyword);
 
 /* ---- Spin edit field (toolkit/text/spin.cpp) ---------------------------- */
 

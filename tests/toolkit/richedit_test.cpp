@@ -10,6 +10,7 @@
 
 #include "harness.h"
 #include "modal.h"
+#include "rich_support.h"
 
 namespace {
 
@@ -41,44 +42,16 @@ LRESULT CALLBACK LoggingParent(HWND w, UINT m, WPARAM wp, LPARAM lp) {
     return DefWindowProcA(w, m, wp, lp);
 }
 
-std::string Text(HWND editor) {
-    int length = kt_WordProcGetLength(editor);
-    std::string text(length + 1, '\0');
-    TEXTRANGEA range = {{0, length}, &text[0]};
-    text.resize(SendMessageA(editor, EM_GETTEXTRANGE, 0, (LPARAM)&range));
-    return text;
-}
-
-CHARFORMATA FormatAt(HWND editor, int position) {
-    CHARRANGE range = {position, position + 1};
-    SendMessageA(editor, EM_EXSETSEL, 0, (LPARAM)&range);
-    CHARFORMATA format = {};
-    format.cbSize = sizeof format;
-    SendMessageA(editor, EM_GETCHARFORMAT, SCF_SELECTION, (LPARAM)&format);
-    return format;
-}
-
-void Format(HWND editor, int first, int end, DWORD mask, DWORD effects, COLORREF color = 0) {
-    CHARRANGE range = {first, end};
-    SendMessageA(editor, EM_EXSETSEL, 0, (LPARAM)&range);
-    CHARFORMATA format = {};
-    format.cbSize = sizeof format;
-    format.dwMask = mask;
-    format.dwEffects = effects;
-    format.crTextColor = color;
-    SendMessageA(editor, EM_SETCHARFORMAT, SCF_SELECTION, (LPARAM)&format);
-}
-
 // "abc" plain, "DEF" bold, "ghi" red.
 void MakeSample(HWND editor) {
     kt_WordProcSetText(editor, "abcDEFghi");
-    Format(editor, 3, 6, CFM_BOLD, CFE_BOLD);
-    Format(editor, 6, 9, CFM_COLOR, 0, RGB(255, 0, 0));
+    RichFormat(editor, 3, 6, CFM_BOLD, CFE_BOLD);
+    RichFormat(editor, 6, 9, CFM_COLOR, 0, RGB(255, 0, 0));
 }
 
 void ExpectSample(HWND editor, int length) {
     for (int i = 0; i < length; ++i) {
-        CHARFORMATA f = FormatAt(editor, i);
+        CHARFORMATA f = RichFormatAt(editor, i);
         EXPECT_EQ((f.dwEffects & CFE_BOLD) != 0, i >= 3 && i < 6) << i;
         bool red = i >= 6;
         EXPECT_EQ(!(f.dwEffects & CFE_AUTOCOLOR) && f.crTextColor == RGB(255, 0, 0), red) << i;
@@ -165,11 +138,11 @@ TEST_F(RichEditTest, CreationStylesEventsLimitAndFillingTheParent) {
 
 TEST_F(RichEditTest, NewTextStartsPlain) {
     HWND e = Editor("plain");
-    EXPECT_EQ(FormatAt(e, 2).dwEffects & CFE_BOLD, 0u);
+    EXPECT_EQ(RichFormatAt(e, 2).dwEffects & CFE_BOLD, 0u);
     kt_WordProcSetSel(e, 5, 5);
     TypeText(e, "xy");
-    EXPECT_EQ(Text(e), "plainxy");
-    EXPECT_EQ(FormatAt(e, 6).dwEffects & CFE_BOLD, 0u);
+    EXPECT_EQ(RichText(e), "plainxy");
+    EXPECT_EQ(RichFormatAt(e, 6).dwEffects & CFE_BOLD, 0u);
 }
 
 TEST_F(RichEditTest, ModifyKeepsFormattedTextStylesAndTheUsersClipboard) {
@@ -202,7 +175,7 @@ TEST_F(RichEditTest, ModifyKeepsFormattedTextStylesAndTheUsersClipboard) {
         EXPECT_EQ(kt_WordProcGetPos(e), 0);
         EXPECT_EQ(kt_LastX, 20);
         EXPECT_EQ(kt_LastY, 30);
-        EXPECT_EQ(Text(e), "abcDEFghi") << name;
+        EXPECT_EQ(RichText(e), "abcDEFghi") << name;
         ExpectSample(e, 9);
         EXPECT_EQ(ChildrenOf(parent).size(), 1u);
     }
@@ -212,10 +185,10 @@ TEST_F(RichEditTest, ModifyKeepsFormattedTextStylesAndTheUsersClipboard) {
     // A maximum of 0 or less keeps everything; a positive one cuts, keeping formats.
     for (int keepAll : {0, -1}) {
         e = kt_WordProcModify(e, 10, 10, 250, 120, "FLAT", "NOSCROLL", keepAll);
-        EXPECT_EQ(Text(e), "abcDEFghi") << keepAll;
+        EXPECT_EQ(RichText(e), "abcDEFghi") << keepAll;
     }
     e = kt_WordProcModify(e, 10, 10, 250, 120, "FLAT", "NOSCROLL", 4);
-    EXPECT_EQ(Text(e), "abcD");
+    EXPECT_EQ(RichText(e), "abcD");
     ExpectSample(e, 4);
     EXPECT_EQ(kt_WordProcGetLimit(e), 4);
 }
@@ -224,7 +197,7 @@ TEST_F(RichEditTest, ModifyCarriesLinesAndTheModifyFlagAndAFailureKeepsTheOld) {
     HWND e = Editor("one\r\ntwo\r\nthree");
     kt_WordProcSetModified(e, "OFF");
     e = kt_WordProcModify(e, 10, 10, 250, 120, "FLAT", "NOSCROLL", 0);
-    EXPECT_EQ(Text(e), "one\r\ntwo\r\nthree");
+    EXPECT_EQ(RichText(e), "one\r\ntwo\r\nthree");
     EXPECT_EQ(kt_WordProcIsModified(e), 0);
     kt_WordProcSetModified(e, "ON");
     gRefuse = SetWindowsHookExA(WH_CBT, RefuseCreation, NULL, GetCurrentThreadId());
@@ -232,7 +205,7 @@ TEST_F(RichEditTest, ModifyCarriesLinesAndTheModifyFlagAndAFailureKeepsTheOld) {
     UnhookWindowsHookEx(gRefuse);
     EXPECT_EQ(next, nullptr);
     ASSERT_TRUE(IsWindow(e));
-    EXPECT_EQ(Text(e), "one\r\ntwo\r\nthree");
+    EXPECT_EQ(RichText(e), "one\r\ntwo\r\nthree");
     EXPECT_EQ(kt_WordProcIsModified(e), 1);
 }
 
@@ -298,7 +271,7 @@ TEST_F(RichEditTest, TabStopsAreSetNotAddedAndTheCountStaysInTheRecord) {
 
 TEST_F(RichEditTest, ColorsChangeOnlyTheColour) {
     HWND e = Editor("abcDEFghi");
-    Format(e, 3, 6, CFM_BOLD, CFE_BOLD);
+    RichFormat(e, 3, 6, CFM_BOLD, CFE_BOLD);
     CHARRANGE range = {0, 2};
     SendMessageA(e, EM_EXSETSEL, 0, (LPARAM)&range);
     CHARFORMATA face = {};
@@ -310,13 +283,13 @@ TEST_F(RichEditTest, ColorsChangeOnlyTheColour) {
     kt_WordProcSetSel(e, 3, 4);  // a bold selection must not spread
     kt_WordProcSetColors(e, RGB(0, 0, 255), RGB(1, 2, 3));
     for (int i = 0; i < 9; ++i) {
-        CHARFORMATA f = FormatAt(e, i);
+        CHARFORMATA f = RichFormatAt(e, i);
         EXPECT_EQ(f.crTextColor, RGB(0, 0, 255)) << i;
         EXPECT_EQ((f.dwEffects & CFE_BOLD) != 0, i >= 3 && i < 6) << i;
         EXPECT_EQ(f.yHeight == 280, i < 2) << i;
     }
     EXPECT_EQ(kt_WordProcSetColors(e, 999, 999), (int)RGB(1, 2, 3));
-    EXPECT_EQ(FormatAt(e, 7).crTextColor, RGB(0, 0, 255));
+    EXPECT_EQ(RichFormatAt(e, 7).crTextColor, RGB(0, 0, 255));
     EXPECT_EQ(kt_WordProcSetColors(e, 999, RGB(9, 9, 9)), (int)GetSysColor(COLOR_WINDOW));
 }
 
@@ -407,12 +380,12 @@ TEST_F(RichEditTest, ModifyFlagUndoReadOnlyAndKeysStayInTheEditor) {
     TypeText(e, "ab\r");
     PressKey(e, VK_TAB);
     PumpMessages();
-    EXPECT_EQ(Text(e).substr(0, 6), "textab");
+    EXPECT_EQ(RichText(e).substr(0, 6), "textab");
     EXPECT_EQ(kt_WordProcIsModified(e), 1);  // the control answers -1
     EXPECT_TRUE(LogOf("parent").empty());
     EXPECT_EQ(kt_WordProcCanUndo(e), 1);
     EXPECT_EQ(kt_WordProcUndo(e), 1);
-    EXPECT_EQ(Text(e), "text");
+    EXPECT_EQ(RichText(e), "text");
     struct Row {
         const char *keyword;
         int modified;
@@ -427,7 +400,7 @@ TEST_F(RichEditTest, ModifyFlagUndoReadOnlyAndKeysStayInTheEditor) {
     EXPECT_EQ(kt_WordProcSetEditable(e, "OFF"), 0);
     EXPECT_TRUE(StyleOf(e) & ES_READONLY);
     TypeText(e, "zz");
-    EXPECT_EQ(Text(e), "text");
+    EXPECT_EQ(RichText(e), "text");
     EXPECT_EQ(kt_WordProcSetEditable(e, "on"), 1);
     EXPECT_EQ(kt_WordProcSetEditable(e, "ON"), 0);
     EXPECT_FALSE(StyleOf(e) & ES_READONLY);
@@ -440,13 +413,13 @@ TEST_F(RichEditTest, ClipboardOperations) {
     EXPECT_EQ(ClipboardText(parent), "cut ");
     EXPECT_EQ(kt_WordProcCanPaste(), 1);
     EXPECT_EQ(kt_WordProcCut(e), 0);
-    EXPECT_EQ(Text(e), "this");
+    EXPECT_EQ(RichText(e), "this");
     kt_WordProcSetSel(e, 4, 4);
     EXPECT_EQ(kt_WordProcPaste(e), 0);
-    EXPECT_EQ(Text(e), "thiscut ");
+    EXPECT_EQ(RichText(e), "thiscut ");
     kt_WordProcSetSel(e, 0, 4);
     EXPECT_EQ(kt_WordProcClear(e), 0);
-    EXPECT_EQ(Text(e), "cut ");
+    EXPECT_EQ(RichText(e), "cut ");
     ASSERT_TRUE(OpenClipboard(parent));
     EmptyClipboard();
     CloseClipboard();
@@ -471,7 +444,7 @@ TEST_F(RichEditTest, VerbsWhoseCodesDiffer) {
     EXPECT_TRUE(IsWindowEnabled(e));
     EXPECT_EQ(GetFocus(), e);
     EXPECT_EQ(kt_WordProcSetText(e, "new"), 0);
-    EXPECT_EQ(Text(e), "new");
+    EXPECT_EQ(RichText(e), "new");
     EXPECT_EQ(kt_WordProcFreeze(e), 0);  // Wine answers WM_SETREDRAW with 0
     EXPECT_EQ(kt_WordProcUnfreeze(e), 0);
     EXPECT_EQ(kt_WordProcSetLimit(e, 7), 100000);
