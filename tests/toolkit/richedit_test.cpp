@@ -209,6 +209,15 @@ TEST_F(RichEditTest, ModifyCarriesLinesAndTheModifyFlagAndAFailureKeepsTheOld) {
     EXPECT_EQ(kt_WordProcIsModified(e), 1);
 }
 
+TEST_F(RichEditTest, ModifyWithoutAMaximumKeepsATextPastTheDefaultLimit) {
+    HWND e = kt_WordProcCreate(parent, 10, 10, 300, 150, "VSCROLL", 200000);
+    std::string text(100000, 'w');
+    kt_WordProcSetText(e, text.c_str());
+    ASSERT_EQ(kt_WordProcGetLength(e), 100000);
+    e = kt_WordProcModify(e, 10, 10, 250, 120, "FLAT", "NOSCROLL", 0);
+    EXPECT_EQ(kt_WordProcGetLength(e), 100000);
+}
+
 TEST_F(RichEditTest, RightButtonShowsAnEmptyBoxOnlyInARecreatedEditor) {
     HWND created = Editor("x");
     {
