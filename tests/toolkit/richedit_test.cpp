@@ -201,10 +201,13 @@ TEST_F(RichEditTest, ModifyCarriesLinesAndTheModifyFlagAndAFailureKeepsTheOld) {
     EXPECT_EQ(kt_WordProcIsModified(e), 0);
     kt_WordProcSetModified(e, "ON");
     gRefuse = SetWindowsHookExA(WH_CBT, RefuseCreation, NULL, GetCurrentThreadId());
-    HWND next = kt_WordProcModify(e, 10, 10, 250, 120, "FLAT", "NOSCROLL", 0);
+    kt_WordProcSetSel(e, 5, 7);
+    HWND next = kt_WordProcModify(e, 10, 10, 250, 120, "FLAT", "NOSCROLL", 3);
     UnhookWindowsHookEx(gRefuse);
     EXPECT_EQ(next, nullptr);
     ASSERT_TRUE(IsWindow(e));
+    EXPECT_EQ(kt_WordProcGetSel(e), 1);
+    EXPECT_EQ(kt_SelStart * 100 + kt_SelEnd, 507);
     EXPECT_EQ(RichText(e), "one\r\ntwo\r\nthree");
     EXPECT_EQ(kt_WordProcIsModified(e), 1);
 }

@@ -142,9 +142,12 @@ static DWORD CALLBACK ReadFromMemory(DWORD_PTR cookie, LPBYTE bytes, LONG count,
 
 // The editor's content as RTF: the whole of it, or its first `first`
 // characters (a selection stream) when first is positive and shorter.
+// The editor's selection is put back, for it stays when the re-creation fails.
 static BOOL StreamOutRtf(HWND editor, LONG first, MemoryStream *out) {
     memset(out, 0, sizeof *out);
     WPARAM format = SF_RTF;
+    CHARRANGE kept = {0, 0};
+    SendMessageA(editor, EM_EXGETSEL, 0, (LPARAM)&kept);
     if (first > 0 && first < (LONG)SendMessageA(editor, WM_GETTEXTLENGTH, 0, 0)) {
         CHARRANGE range = {0, first};
         SendMessageA(editor, EM_EXSETSEL, 0, (LPARAM)&range);
@@ -152,6 +155,7 @@ static BOOL StreamOutRtf(HWND editor, LONG first, MemoryStream *out) {
     }
     EDITSTREAM stream = {(DWORD_PTR)out, 0, WriteToMemory};
     SendMessageA(editor, EM_STREAMOUT, format, (LPARAM)&stream);
+    if (format & SFF_SELECTION) SendMessageA(editor, EM_EXSETSEL, 0, (LPARAM)&kept);
     return !out->failed && !stream.dwError;
 }
 
