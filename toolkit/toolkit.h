@@ -803,6 +803,130 @@ HWND kt_WordProcSimpleSetFocus(HWND editor);
 /* The editor when it has the focus, else null (not 0/1). */
 HWND kt_WordProcSimpleHasFocus(HWND editor);
 
+/* ---- Rich text editor (toolkit/text/richedit.cpp, richfile.cpp) --------- */
+
+/* Written by kt_WordProcNotify: the last selection type (SEL_TEXT with
+ * SEL_MULTICHAR stored as SEL_MULTICHAR) and the last resize request. The
+ * selection read by kt_WordProcGetSel goes into kt_SelStart and kt_SelEnd,
+ * 0-based, end exclusive (unlike kt_WordProcSimpleGetSel). */
+extern int kt_WordProcSelType;
+extern int kt_WordProcReqLeft;
+extern int kt_WordProcReqTop;
+extern int kt_WordProcReqRight;
+extern int kt_WordProcReqBottom;
+
+/* Positions are 0-based, ends exclusive. scroll "NOSCROLL", "HSCROLL",
+ * "VSCROLL", "VHSCROLL"; x, y, width and height adding up to 0 fill the
+ * parent. Loads RichEd32.DLL; null when the editor cannot be made. */
+HWND kt_WordProcCreate(HWND parent, int x, int y, int width, int height, const char *scroll,
+                       int maxChars);
+/* The successor, which the caller stores in place of the old handle: the
+ * text and its formatting carried over, cut to maxChars when that is above 0.
+ * frame "FLAT", "SMAL_SUNKEN", "SUNKEN", "MAX_SUNKEN". Null when it cannot
+ * be made, and then the old editor stays as it was. The clipboard is not
+ * touched. A right-button press in the successor shows an empty box first. */
+HWND kt_WordProcModify(HWND editor, int x, int y, int width, int height, const char *frame,
+                       const char *scroll, int maxChars);
+/* The previous procedure. */
+WNDPROC kt_WordProcSetProc(HWND editor, WNDPROC proc);
+/* 0 posted, 1 failed. */
+int kt_WordProcPostMessage(HWND editor, UINT message, WPARAM wParam, LPARAM lParam);
+/* end - first. */
+int kt_WordProcSetSel(HWND editor, int first, int end);
+int kt_WordProcSelectAll(HWND editor);
+/* 1 with a selection, 0 without; see kt_SelStart. */
+int kt_WordProcGetSel(HWND editor);
+int kt_WordProcHideSel(HWND editor);
+int kt_WordProcShowSel(HWND editor);
+/* "FORMAT": the selection start; "NOFORMAT": less 2 for every line before it. */
+int kt_WordProcCaretPos(HWND editor, const char *form);
+/* From 1. */
+int kt_WordProcCaretLine(HWND editor);
+int kt_WordProcGetLength(HWND editor);
+/* The buffer must hold the whole selection and its terminator: prefer
+ * kt_WordProcGetSelTextSized. */
+int kt_WordProcGetSelText(HWND editor, char *buffer);
+/* The selection cut to size - 1 characters, always terminated; the count copied. */
+int kt_WordProcGetSelTextSized(HWND editor, char *buffer, int size);
+/* The previous limit. */
+int kt_WordProcSetLimit(HWND editor, int limit);
+int kt_WordProcGetLimit(HWND editor);
+/* In points for every paragraph: the first line indent further right than
+ * the rest, count stops (at most 900 / spacing, and 0..32) every spacing
+ * points from the indent. Leaves the caret at 0. */
+int kt_WordProcSetTabs(HWND editor, int indent, int count, int spacing);
+/* text 999 keeps the text colour, back 999 is the system colour; only the
+ * colour changes. The previous background colour. */
+int kt_WordProcSetColors(HWND editor, COLORREF text, COLORREF back);
+/* "ON" editable, "OFF" read-only: 0 done, 1 refused or another keyword. */
+int kt_WordProcSetEditable(HWND editor, const char *onOff);
+/* The control's WM_SETREDRAW answer as 1 or 0 (under Wine always 0). */
+int kt_WordProcFreeze(HWND editor);
+int kt_WordProcUnfreeze(HWND editor);
+/* For the parent's WM_NOTIFY: EN_MSGFILTER gives the filtered message,
+ * EN_REQUESTRESIZE, EN_SELCHANGE and EN_DROPFILES give their codes; 0 for
+ * another code or another window's notification. */
+int kt_WordProcNotify(HWND editor, WPARAM wParam, NMHDR *header);
+int kt_WordProcIsModified(HWND editor);
+int kt_WordProcSetModified(HWND editor, const char *onOff);
+int kt_WordProcClear(HWND editor);
+int kt_WordProcCanUndo(HWND editor);
+int kt_WordProcEmptyUndo(HWND editor);
+/* 1 undone; 0 and a beep when there is nothing to undo. */
+int kt_WordProcUndo(HWND editor);
+/* 1 when the clipboard holds text. */
+int kt_WordProcCanPaste(void);
+int kt_WordProcCut(HWND editor);
+int kt_WordProcCopy(HWND editor);
+int kt_WordProcPaste(HWND editor);
+int kt_WordProcDestroy(HWND editor);
+/* 1 when it was visible before, 0 when hidden (unlike the common Hide). */
+int kt_WordProcHide(HWND editor);
+int kt_WordProcShow(HWND editor);
+int kt_WordProcMove(HWND editor, int x, int y);
+int kt_WordProcCenter(HWND editor);
+int kt_WordProcGetPos(HWND editor);
+int kt_WordProcResize(HWND editor, int width, int height);
+int kt_WordProcGetSize(HWND editor);
+int kt_WordProcFitParent(HWND editor, int x, int y, int widthDiff, int heightDiff);
+/* Greys the background first. */
+int kt_WordProcDisable(HWND editor);
+/* Then takes the focus and restores the system background. */
+int kt_WordProcEnable(HWND editor);
+int kt_WordProcRedraw(HWND editor);
+HWND kt_WordProcSetFocus(HWND editor);
+/* The editor when it has the focus, else null (not 0/1). */
+HWND kt_WordProcHasFocus(HWND editor);
+/* 0 accepted, 1 refused. */
+int kt_WordProcSetText(HWND editor, const char *text);
+/* Selects the whole text and copies it: the buffer must hold the whole
+ * text and a terminator, with room for a final line break; prefer
+ * kt_WordProcGetTextSized. Returns the number of characters copied. */
+int kt_WordProcGetText(HWND editor, char *buffer);
+/* The whole text cut to size - 1 characters, always terminated, and left
+ * selected; the count copied. */
+int kt_WordProcGetTextSized(HWND editor, char *buffer, int size);
+HFONT kt_WordProcCreateFont(HWND editor, int points, int weight, int style, int unused,
+                            const char *face);
+/* A font, or the stock font codes 0 SYSTEM_FONT .. 4 OEM_FIXED_FONT. */
+int kt_WordProcSetFont(HWND editor, HFONT font);
+/* A name ending in "rtf" (any case) is Rich Text Format, any other plain
+ * text. The characters written (the file's size); -2 cannot create, -3
+ * nothing written or the write failed. The previous file is replaced only
+ * after a whole write, and only then is the modify flag cleared. */
+int kt_WordProcSaveFile(HWND editor, const char *path);
+/* Replaces the content; a missing file is created empty. The characters
+ * read; -2 cannot open, -3 nothing read. Clears the modify flag. */
+int kt_WordProcLoadFile(HWND editor, const char *path);
+/* 0 unchanged (nothing asked), 1 Yes, 2 Cancel, 3 No. */
+int kt_WordProcAskSave(HWND editor, const char *caption, const char *text);
+/* source 1 takes the text and the case from kt_FindRecord (not found before
+ * any Find). direction "D" or "U", case "M" to match case. 0 found and
+ * selected, 1 not found going down, -1 not found going up, 2 another
+ * direction, 3 the editor is empty. */
+int kt_WordProcSearch(HWND editor, const char *text, int source, const char *direction,
+                      const char *caseKeyword);
+
 /* ---- Progress bar (toolkit/data/progress.cpp) -------------------------- */
 
 /* frame "NORMAL" or "SUNKEN"; only the low 16 bits of the maximum count. A

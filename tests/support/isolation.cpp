@@ -23,6 +23,8 @@ void ResetToolkitState() {
     kt_EditPasswordPrevProc = NULL;
     kt_SelStart = 0;
     kt_SelEnd = 0;
+    kt_WordProcSelType = 0;
+    kt_WordProcReqLeft = kt_WordProcReqTop = kt_WordProcReqRight = kt_WordProcReqBottom = 0;
     memset(kt_CustomColors, 0, sizeof kt_CustomColors);
     memset(&kt_ChosenFont, 0, sizeof kt_ChosenFont);
     if (kt_PrintSetup.hDC) DeleteDC(kt_PrintSetup.hDC);

@@ -131,11 +131,8 @@ struct FlagKeyword {
     BOOL on;
 };
 
-static const FlagKeyword kOnOff[] = {{"ON", TRUE}, {"OFF", FALSE}};
-
 int kt_WordProcSimpleSetModified(HWND editor, const char *onOff) {
-    const FlagKeyword *k = ktFindKeyword(kOnOff, onOff);
-    if (k) SendMessageA(editor, EM_SETMODIFY, k->on, 0);
+    ktFieldSetModified(editor, onOff);
     return 0;
 }
 
@@ -299,14 +296,7 @@ int kt_WordProcSimpleGetText(HWND editor, char *buffer) {
     return (int)SendMessageA(editor, WM_GETTEXT, (WPARAM)ktFieldGetLimit(editor), (LPARAM)buffer);
 }
 
-int kt_WordProcSimpleSetFont(HWND editor, HFONT font) {
-    static const int kStockFonts[] = {SYSTEM_FONT, ANSI_FIXED_FONT, ANSI_VAR_FONT, DEFAULT_GUI_FONT,
-                                      OEM_FIXED_FONT};
-    UINT_PTR code = (UINT_PTR)font;
-    if (code < KT_ARRAY_SIZE(kStockFonts)) font = (HFONT)GetStockObject(kStockFonts[code]);
-    SendMessageA(editor, WM_SETFONT, (WPARAM)font, TRUE);
-    return 0;
-}
+int kt_WordProcSimpleSetFont(HWND editor, HFONT font) { return ktFieldSetFont(editor, font); }
 
 KT_VERB_DESTROY(WordProcSimple)
 KT_VERB_SHOW(WordProcSimple, SW_SHOW)

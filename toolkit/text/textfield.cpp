@@ -139,6 +139,12 @@ int ktFieldSetEditable(HWND field, const char *onOff) {
     return k ? (int)SendMessageA(field, EM_SETREADONLY, k->readOnly, 0) : 0;
 }
 
+// kEditable read the other way round: "ON" sets the flag, "OFF" clears it.
+void ktFieldSetModified(HWND field, const char *onOff) {
+    const EditableKeyword *k = ktFindKeyword(kEditable, onOff);
+    if (k) SendMessageA(field, EM_SETMODIFY, !k->readOnly, 0);
+}
+
 HBRUSH ktFieldColors(HBRUSH *brush, HWND field, COLORREF text, COLORREF back, HDC dc, HWND control) {
     if (control == field) {
         if (*brush) DeleteObject(*brush);
@@ -230,5 +236,14 @@ int ktFieldLoadFile(HWND field, const char *path) {
     SendMessageA(field, EM_SETSEL, 0, 0);
     SendMessageA(field, EM_SCROLLCARET, 0, 0);
     SendMessageA(field, EM_SETMODIFY, FALSE, 0);
+    return 0;
+}
+
+int ktFieldSetFont(HWND field, HFONT font) {
+    static const int kStockFonts[] = {SYSTEM_FONT, ANSI_FIXED_FONT, ANSI_VAR_FONT, DEFAULT_GUI_FONT,
+                                      OEM_FIXED_FONT};
+    UINT_PTR code = (UINT_PTR)font;
+    if (code < KT_ARRAY_SIZE(kStockFonts)) font = (HFONT)GetStockObject(kStockFonts[code]);
+    SendMessageA(field, WM_SETFONT, (WPARAM)font, TRUE);
     return 0;
 }

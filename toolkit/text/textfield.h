@@ -36,8 +36,12 @@ int ktFieldSetLimit(HWND field, int limit);
 int ktFieldGetLimit(HWND field);
 int ktFieldSetLeftMargin(HWND field, int margin);
 int ktFieldSetEditable(HWND field, const char *onOff);
+// "ON" or "OFF"; any other keyword changes nothing.
+void ktFieldSetModified(HWND field, const char *onOff);
 HBRUSH ktFieldColors(HBRUSH *brush, HWND field, COLORREF text, COLORREF back, HDC dc, HWND control);
 int ktFieldAdvanceFocus(HWND from, HWND to);
+// A font, or the stock font codes 0 SYSTEM_FONT .. 4 OEM_FIXED_FONT; repaints.
+int ktFieldSetFont(HWND field, HFONT font);
 int ktFieldSaveFile(HWND field, const char *path);
 int ktFieldLoadFile(HWND field, const char *path);
 

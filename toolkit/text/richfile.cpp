@@ -1,0 +1,196 @@
+// Files and search of the rich text editor. A name ending in "rtf" (any
+// case, no dot needed) is Rich Text Format, any other plain text. The rule a
+// reader could miss: a save writes a temporary file beside the target and
+// replaces the target only when the whole content was written, so a failed
+// save keeps both the previous file and the modify flag.
+#include <stdlib.h>
+#include <string.h>
+
+#include <richedit.h>
+
+#include "../core/keywords.h"
+#include "../toolkit.h"
+
+enum { kNotFoundDown = 1, kNotFoundUp = -1, kUnknownDirection = 2, kEmptyEditor = 3 };
+
+static const int kCannotOpen = -2;
+static const int kNothingMoved = -3;
+
+static WPARAM FormatOf(const char *path) {
+    size_t length = path ? strlen(path) : 0;
+    return length >= 3 && lstrcmpiA(path + length - 3, "RTF") == 0 ? SF_RTF : SF_TEXT;
+}
+
+struct FileStream {
+    HANDLE file;
+    BOOL failed;
+};
+
+static DWORD CALLBACK WriteToFile(DWORD_PTR cookie, LPBYTE bytes, LONG count, LONG *written) {
+    FileStream *s = (FileStream *)cookie;
+    DWORD done = 0;
+    BOOL ok = WriteFile(s->file, bytes, (DWORD)count, &done, NULL) && done == (DWORD)count;
+    *written = (LONG)done;
+    if (!ok) s->failed = TRUE;
+    return ok ? 0 : 1;
+}
+
+static DWORD CALLBACK ReadFromFile(DWORD_PTR cookie, LPBYTE bytes, LONG count, LONG *read) {
+    FileStream *s = (FileStream *)cookie;
+    DWORD done = 0;
+    BOOL ok = ReadFile(s->file, bytes, (DWORD)count, &done, NULL);
+    *read = (LONG)done;
+    if (!ok) s->failed = TRUE;
+    return ok ? 0 : 1;
+}
+
+// A fresh, uniquely named file in the target's folder, so that the final
+// rename stays on one volume.
+static BOOL MakeTemporaryBeside(const char *path, char *temporary) {
+    char folder[MAX_PATH];
+    size_t length = strlen(path);
+    if (length >= sizeof folder) return FALSE;
+    strcpy(folder, path);
+    char *slash = strrchr(folder, '\\');
+    char *other = strrchr(folder, '/');
+    if (other > slash) slash = other;
+    if (slash)
+        slash[1] = 0;
+    else
+        strcpy(folder, ".");
+    return GetTempFileNameA(folder, "kt", 0, temporary) != 0;
+}
+
+int kt_WordProcSaveFile(HWND editor, const char *path) {
+    if (!path || !*path) return kCannotOpen;
+    DWORD attributes = GetFileAttributesA(path);
+    if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & (FILE_ATTRIBUTE_READONLY | FILE_ATTRIBUTE_DIRECTORY)))
+        return kCannotOpen;
+    char temporary[MAX_PATH];
+    if (!MakeTemporaryBeside(path, temporary)) return kCannotOpen;
+    FileStream out = {CreateFileA(temporary, GENERIC_WRITE, 0, NULL, CREATE_ALWAYS, FILE_FLAG_SEQUENTIAL_SCAN, NULL),
+                      FALSE};
+    if (out.file == INVALID_HANDLE_VALUE) {
+        DeleteFileA(temporary);
+        return kCannotOpen;
+    }
+    EDITSTREAM stream = {(DWORD_PTR)&out, 0, WriteToFile};
+    int written = (int)SendMessageA(editor, EM_STREAMOUT, FormatOf(path), (LPARAM)&stream);
+    BOOL ok = !out.failed && stream.dwError == 0;
+    ok = CloseHandle(out.file) && ok;
+    if (!ok) {
+        DeleteFileA(temporary);
+        return kNothingMoved;
+    }
+    if (!MoveFileExA(temporary, path, MOVEFILE_REPLACE_EXISTING)) {
+        DeleteFileA(temporary);
+        return kCannotOpen;
+    }
+    SendMessageA(editor, EM_SETMODIFY, FALSE, 0);
+    return written > 0 ? written : kNothingMoved;
+}
+
+// Read access, sharing reads and writes: a read-only file, or one another
+// program holds open, loads too. A missing file is made empty.
+int kt_WordProcLoadFile(HWND editor, const char *path) {
+    if (!path || !*path) return kCannotOpen;
+    FileStream in = {CreateFileA(path, GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, NULL, OPEN_ALWAYS,
+                                 FILE_ATTRIBUTE_ARCHIVE | FILE_FLAG_SEQUENTIAL_SCAN, NULL),
+                     FALSE};
+    if (in.file == INVALID_HANDLE_VALUE) return kCannotOpen;
+    EDITSTREAM stream = {(DWORD_PTR)&in, 0, ReadFromFile};
+    int read = (int)SendMessageA(editor, EM_STREAMIN, FormatOf(path), (LPARAM)&stream);
+    CloseHandle(in.file);
+    SendMessageA(editor, EM_SETMODIFY, FALSE, 0);
+    return read > 0 ? read : kNothingMoved;
+}
+
+int kt_WordProcAskSave(HWND editor, const char *caption, const char *text) {
+    if (!SendMessageA(editor, EM_GETMODIFY, 0, 0)) return 0;
+    switch (MessageBoxA(editor, text, caption, MB_YESNOCANCEL)) {
+    case IDYES:
+        return 1;
+    case IDCANCEL:
+        return 2;
+    case IDNO:
+        return 3;
+    default:
+        return 0;
+    }
+}
+
+// ---- Search -----------------------------------------------------------------
+
+struct DirectionKeyword {
+    const char *keyword;
+    int notFound;
+};
+
+static const DirectionKeyword kDirections[] = {{"D", kNotFoundDown}, {"U", kNotFoundUp}};
+
+struct CaseKeyword {
+    const char *keyword;
+};
+
+static const CaseKeyword kMatchCase[] = {{"M"}};
+
+static LONG Find(HWND editor, LONG first, LONG end, const char *needle, DWORD flags, CHARRANGE *found) {
+    FINDTEXTEXA find;
+    find.chrg.cpMin = first;
+    find.chrg.cpMax = end;
+    find.lpstrText = needle;
+    find.chrgText.cpMin = find.chrgText.cpMax = -1;
+    LONG at = (LONG)SendMessageA(editor, EM_FINDTEXTEX, flags, (LPARAM)&find);
+    *found = find.chrgText;
+    return at;
+}
+
+static void Select(HWND editor, CHARRANGE range) { SendMessageA(editor, EM_EXSETSEL, 0, (LPARAM)&range); }
+
+// Down starts one past the caret, so a repeated search moves on from a hit
+// left selected. Up moves a window of the needle's length towards the
+// start: the first hit is the occurrence ending closest before the caret.
+static int SearchFrom(HWND editor, LONG caret, LONG length, const char *needle, DWORD flags, int notFound) {
+    CHARRANGE found;
+    if (notFound == kNotFoundDown) {
+        if (caret + 1 > length || Find(editor, caret + 1, length, needle, flags, &found) < 0) return notFound;
+        Select(editor, found);
+        return 0;
+    }
+    LONG n = (LONG)strlen(needle);
+    for (LONG start = caret - n; start >= 0; --start) {
+        if (Find(editor, start, start + n, needle, flags, &found) >= 0 && found.cpMax - found.cpMin >= n) {
+            Select(editor, found);
+            return 0;
+        }
+    }
+    return notFound;
+}
+
+int kt_WordProcSearch(HWND editor, const char *text, int source, const char *direction, const char *caseKeyword) {
+    DWORD flags = FR_DOWN;
+    if (ktFindKeyword(kMatchCase, caseKeyword, kCompareLstrcmpA)) flags |= FR_MATCHCASE;
+    const char *needle = text;
+    if (source == 1) {
+        // Before any Find message there is no record: nothing to search for.
+        const FINDREPLACEA *record = kt_FindRecord;
+        needle = record ? record->lpstrFindWhat : NULL;
+        flags = FR_DOWN | (record && (record->Flags & FR_MATCHCASE) ? FR_MATCHCASE : 0);
+    }
+    LONG length = (LONG)SendMessageA(editor, WM_GETTEXTLENGTH, 0, 0);
+    if (length < 1) return kEmptyEditor;
+    const DirectionKeyword *d = ktFindKeyword(kDirections, direction, kCompareLstrcmpA);
+    if (!d) return kUnknownDirection;
+    if (!needle || !*needle) return d->notFound;
+    // A copy: the record's text may change while the search runs.
+    char *own = (char *)malloc(strlen(needle) + 1);
+    if (!own) return d->notFound;
+    strcpy(own, needle);
+    CHARRANGE selection = {0, 0};
+    SendMessageA(editor, EM_EXGETSEL, 0, (LPARAM)&selection);
+    HCURSOR previous = SetCursor(LoadCursor(NULL, IDC_WAIT));
+    int result = SearchFrom(editor, selection.cpMin, length, own, flags, d->notFound);
+    SetCursor(previous);
+    free(own);
+    return result;
+}
