@@ -107,8 +107,9 @@ TEST_F(RichFileTest, RtfRoundTripsKeepTextAndFormatting) {
     EXPECT_EQ(RichText(loaded), "plain text\r\nbold words\r\nplain again");
     // Line breaks carry no visible format: the characters are checked.
     std::string chars = RichText(loaded);
-    for (int i = 0; i < (int)chars.size(); ++i)
+    for (int i = 0; i < (int)chars.size(); ++i) {
         if (chars[i] != '\r' && chars[i] != '\n') EXPECT_EQ(BoldAt(loaded, i), i >= 12 && i < 22) << i;
+    }
 
     // Another writer's cp1252 RTF: the letters and the bold stay.
     WriteWhole(Path("sv.rtf"), "{\\rtf1\\ansi\\ansicpg1252\\deff0{\\fonttbl{\\f0 Arial;}}\\plain "
