@@ -108,7 +108,8 @@ TEST_F(RichFileTest, RtfRoundTripsKeepTextAndFormatting) {
     // Line breaks carry no visible format: the characters are checked.
     std::string chars = RichText(loaded);
     for (int i = 0; i < (int)chars.size(); ++i) {
-        if (chars[i] != '\r' && chars[i] != '\n') EXPECT_EQ(BoldAt(loaded, i), i >= 12 && i < 22) << i;
+        if (chars[i] == '\r' || chars[i] == '\n') continue;
+        EXPECT_EQ(BoldAt(loaded, i), i >= 12 && i < 22) << i;
     }
 
     // Another writer's cp1252 RTF: the letters and the bold stay.
