@@ -70,7 +70,9 @@ const NullRow kNullRows[] = {
      }},
     {"kt_DrawInvalidateRect", [](const Scene &s) {
          RECT r = {0, 0, 10, 10};
-         kt_DrawInvalidateRect(s.window, r, nullptr);
+         ValidateRect(s.window, NULL);
+         EXPECT_EQ(kt_DrawInvalidateRect(s.window, r, nullptr), 1);
+         EXPECT_FALSE(GetUpdateRect(s.window, NULL, FALSE)) << "nothing invalidated";
      }},
     {"kt_DrawLine3D and kt_DrawFrame3D", [](const Scene &s) {
          EXPECT_EQ(kt_DrawLine3D(s.window, 5, 5, 50, nullptr, nullptr, 2), 0);
@@ -90,7 +92,10 @@ const NullRow kNullRows[] = {
     {"kt_FileCopy", [](const Scene &) {
          EXPECT_EQ(kt_FileCopy(NULL, "C:\\kt-null-copy.txt", "C:\\kt-null-source.txt", nullptr), 1);
      }},
-    {"kt_SysInfoOsVersion", [](const Scene &) { kt_SysInfoOsVersion(nullptr); }},
+    // "SHOW" would open a box nobody answers, and the test would time out.
+    {"kt_SysInfoOsVersion", [](const Scene &) {
+         EXPECT_EQ(kt_SysInfoOsVersion(nullptr), kt_SysInfoOsVersion("show"));
+     }},
 };
 
 class NullKeywords : public ::testing::TestWithParam<NullRow> {};
