@@ -56,9 +56,16 @@ rm -rf "$work/reference" && cp -r "$reference" "$work/reference"
 printf '\n%s\n' 'See `kt_EditRenamedAway`.' >>"$work/reference/edit.md"
 expect_failure_naming kt_EditRenamedAway "$header" "$work/reference"
 
-# An entry removed: its names are missing again.
+# An entry's heading removed: a name the text still mentions (as the page's
+# example does) has no entry.
 rm -rf "$work/reference" && cp -r "$reference" "$work/reference"
-sed -i 's/^### kt_EditCreate$/### Creating a field/' "$work/reference/edit.md"
-expect_failure_naming kt_EditCreate "$header" "$work/reference"
+sed -i -E '/^#{2,4} .*\bkt_EditCreate\b/d' "$work/reference/edit.md"
+grep -q 'kt_EditCreate(' "$work/reference/edit.md"
+expect_failure_naming 'entry in the reference: kt_EditCreate$' "$header" "$work/reference"
+
+# A page the index does not list.
+rm -rf "$work/reference" && cp -r "$reference" "$work/reference"
+printf '%s\n' '# Unlisted' >"$work/reference/unlisted.md"
+expect_failure_naming 'not listed in the index: unlisted.md' "$header" "$work/reference"
 
 echo "the reference check passes and fails as it should"
