@@ -1,9 +1,13 @@
-// Rich text editor: kt_WordProcModify of a formatted 1,000-line document
-// against the raw calls that carry it the same way (RTF streamed out to
-// memory, a new control, RTF streamed in, the old one destroyed).
-//   bench_richedit [--rounds N] [--modifies M]
+// Rich text editor: (13a) kt_WordProcFormatWord over a text with 300
+// whole-word hits against a raw loop that finds the same words and formats
+// each with EM_EXSETSEL + EM_SETCHARFORMAT; (13b) kt_WordProcModify of a
+// formatted 1,000-line document against the raw calls that carry it the same
+// way (RTF streamed out to memory, a new control, RTF streamed in, the old
+// one destroyed).
+//   bench_richedit [--rounds N] [--formats F] [--modifies M]
 #include "bench.h"
 
+#include <limits.h>
 #include <stdio.h>
 #include <stdlib.h>
 #include <string.h>
@@ -112,17 +116,133 @@ static void CheckModifies(void) {
     if (!gEditor || kt_WordProcGetLength(gEditor) != length) BenchFail("the raw calls lost text");
 }
 
+// ---- 13a: whole-word formatting ------------------------------------------------
+
+static const int kHits = 300;
+static const char kWord[] = "plate";
+static HWND gWordEditor;
+static int gFormats = 3;
+static int gColourTurn = 0;
+
+// 300 lines, each with one whole "plate" and two that are not whole words.
+static void FillWordText(HWND editor) {
+    size_t size = (size_t)kHits * 64;
+    char *text = (char *)malloc(size);
+    size_t at = 0;
+    for (int i = 0; i < kHits; ++i)
+        at += (size_t)snprintf(text + at, size - at, "%03d templates: plate of 12 mm, 2 plates\r\n", i);
+    kt_WordProcSetText(editor, text);
+    free(text);
+}
+
+// Every call changes the text's colour, so no call finds its work done.
+static COLORREF NextColour(void) { return ++gColourTurn % 2 ? RGB(200, 0, 0) : RGB(0, 0, 200); }
+
+static bool IsWordByte(unsigned char b) {
+    return (b >= '0' && b <= '9') || (b >= 'A' && b <= 'Z') || (b >= 'a' && b <= 'z') || (b >= 0xA2 && b <= 0xFE);
+}
+
+// What a program writes without the toolkit: the format of the caret, the
+// text read once, each whole-word hit selected and formatted.
+static void RawFormatWord(HWND editor, const char *word, COLORREF colour) {
+    CHARFORMATA format = {};
+    format.cbSize = sizeof format;
+    SendMessageA(editor, EM_GETCHARFORMAT, SCF_SELECTION, (LPARAM)&format);
+    format.dwMask = CFM_SIZE | CFM_COLOR | CFM_FACE | CFM_BOLD | CFM_ITALIC | CFM_UNDERLINE | CFM_STRIKEOUT;
+    format.dwEffects = CFE_BOLD;
+    format.yHeight = 12 * 20;
+    format.crTextColor = colour;
+    lstrcpynA(format.szFaceName, "Courier New", sizeof format.szFaceName);
+    LONG length = (LONG)SendMessageA(editor, WM_GETTEXTLENGTH, 0, 0);
+    char *text = (char *)malloc((size_t)length + 1);
+    TEXTRANGEA range = {{0, length}, text};
+    LONG count = (LONG)SendMessageA(editor, EM_GETTEXTRANGE, 0, (LPARAM)&range);
+    size_t n = strlen(word);
+    for (const char *hit = strstr(text, word); hit; hit = strstr(hit + 1, word)) {
+        LONG p = (LONG)(hit - text);
+        if (p > 0 && IsWordByte((unsigned char)text[p - 1])) continue;
+        if (p + (LONG)n < count && IsWordByte((unsigned char)text[p + n])) continue;
+        CHARRANGE select = {p, p + (LONG)n};
+        SendMessageA(editor, EM_EXSETSEL, 0, (LPARAM)&select);
+        SendMessageA(editor, EM_SETCHARFORMAT, SCF_SELECTION, (LPARAM)&format);
+    }
+    free(text);
+}
+
+static void ToolkitFormatWord(HWND editor, const char *word, COLORREF colour) {
+    kt_WordProcSetSel(editor, 0, 0);
+    kt_WordProcFormatWord(editor, 0, INT_MAX, word, "Courier New", 12, CFE_BOLD, colour);
+}
+
+static double ToolkitFormats(void) {
+    double start = BenchNow();
+    for (int i = 0; i < gFormats; ++i) ToolkitFormatWord(gWordEditor, kWord, NextColour());
+    BenchPump();
+    return Milliseconds(start) / gFormats;
+}
+
+static double RawFormats(void) {
+    double start = BenchNow();
+    for (int i = 0; i < gFormats; ++i) {
+        kt_WordProcSetSel(gWordEditor, 0, 0);
+        RawFormatWord(gWordEditor, kWord, NextColour());
+    }
+    BenchPump();
+    return Milliseconds(start) / gFormats;
+}
+
+// The characters in the colour, one mark each.
+static char *ColourMap(HWND editor, COLORREF colour) {
+    int length = kt_WordProcGetLength(editor);
+    char *map = (char *)calloc((size_t)length + 1, 1);
+    for (int i = 0; i < length; ++i) {
+        CHARRANGE range = {i, i + 1};
+        SendMessageA(editor, EM_EXSETSEL, 0, (LPARAM)&range);
+        CHARFORMATA f = {};
+        f.cbSize = sizeof f;
+        SendMessageA(editor, EM_GETCHARFORMAT, SCF_SELECTION, (LPARAM)&f);
+        map[i] = f.crTextColor == colour && !(f.dwEffects & CFE_AUTOCOLOR) ? '#' : '.';
+    }
+    return map;
+}
+
+static void CheckFormats(void) {
+    ToolkitFormatWord(gWordEditor, kWord, RGB(1, 2, 3));
+    RawFormatWord(gWordEditor, kWord, RGB(4, 5, 6));
+    char *toolkit = ColourMap(gWordEditor, RGB(1, 2, 3));
+    char *raw = ColourMap(gWordEditor, RGB(4, 5, 6));
+    int hits = 0;
+    for (const char *c = raw; *c; ++c) hits += *c == '#';
+    if (hits != kHits * 5) BenchFail("the raw loop formatted other characters");
+    if (strchr(toolkit, '#')) BenchFail("the toolkit formatted what the raw loop did not");
+    ToolkitFormatWord(gWordEditor, kWord, RGB(1, 2, 3));
+    free(toolkit);
+    toolkit = ColourMap(gWordEditor, RGB(1, 2, 3));
+    if (strcmp(toolkit, raw) != 0) BenchFail("the two sides formatted different characters");
+    free(toolkit);
+    free(raw);
+}
+
 int main(int argc, char **argv) {
     int rounds = BenchRounds(argc, argv, 15);
     if (const char *m = BenchOption(argc, argv, "--modifies")) gModifies = atoi(m) > 0 ? atoi(m) : 1;
+    if (const char *f = BenchOption(argc, argv, "--formats")) gFormats = atoi(f) > 0 ? atoi(f) : 1;
 
     gWindow = kt_WindowCreate(GetModuleHandleA(NULL), "bench rich text", 20, 20, 600, 400, "CLO");
     if (!gWindow) BenchFail("no window");
     gEditor = kt_WordProcCreate(gWindow, 10, 10, 400, 200, "VSCROLL", 0);
     if (!gEditor) BenchFail("no editor");
     FillDocument(gEditor);
+    gWordEditor = kt_WordProcCreate(gWindow, 420, 10, 170, 200, "VSCROLL", 0);
+    if (!gWordEditor) BenchFail("no editor");
+    FillWordText(gWordEditor);
     UpdateWindow(gWindow);
     BenchPump();
+
+    CheckFormats();
+    BenchResult words = BenchCompare(ToolkitFormats, RawFormats, rounds);
+    BenchReport("13a kt_WordProcFormatWord (300 hits in 12,600 characters)",
+                "text read once, whole-word hits, EM_EXSETSEL + EM_SETCHARFORMAT", words, "ms", 3, 1.20);
 
     int length = kt_WordProcGetLength(gEditor);
     CheckModifies();
