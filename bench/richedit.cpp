@@ -27,15 +27,19 @@ static const int kLines = 1000;
 
 static double Milliseconds(double start) { return (BenchNow() - start) * 1000.0; }
 
-// Every third line bold, every fifth red, on 1,000 lines of plate text.
-static void FillDocument(HWND editor) {
-    size_t size = (size_t)kLines * 48;
+// The editor's text: the line pattern, numbered from 0, `lines` times.
+static void SetLines(HWND editor, int lines, const char *pattern, size_t lineSize) {
+    size_t size = (size_t)lines * lineSize;
     char *text = (char *)malloc(size);
     size_t at = 0;
-    for (int i = 0; i < kLines; ++i)
-        at += (size_t)snprintf(text + at, size - at, "line %04d: steel plate 12 mm, 7850 kg/m3\r\n", i);
+    for (int i = 0; i < lines; ++i) at += (size_t)snprintf(text + at, size - at, pattern, i);
     kt_WordProcSetText(editor, text);
     free(text);
+}
+
+// Every third line bold, every fifth red, on 1,000 lines of plate text.
+static void FillDocument(HWND editor) {
+    SetLines(editor, kLines, "line %04d: steel plate 12 mm, 7850 kg/m3\r\n", 48);
     for (int i = 0; i < kLines; ++i) {
         LONG first = (LONG)SendMessageA(editor, EM_LINEINDEX, (WPARAM)i, 0);
         CHARRANGE range = {first + 11, first + 22};
@@ -125,15 +129,7 @@ static int gFormats = 3;
 static int gColourTurn = 0;
 
 // 300 lines, each with one whole "plate" and two that are not whole words.
-static void FillWordText(HWND editor) {
-    size_t size = (size_t)kHits * 64;
-    char *text = (char *)malloc(size);
-    size_t at = 0;
-    for (int i = 0; i < kHits; ++i)
-        at += (size_t)snprintf(text + at, size - at, "%03d templates: plate of 12 mm, 2 plates\r\n", i);
-    kt_WordProcSetText(editor, text);
-    free(text);
-}
+static void FillWordText(HWND editor) { SetLines(editor, kHits, "%03d templates: plate of 12 mm, 2 plates\r\n", 64); }
 
 // Every call changes the text's colour, so no call finds its work done.
 static COLORREF NextColour(void) { return ++gColourTurn % 2 ? RGB(200, 0, 0) : RGB(0, 0, 200); }
@@ -143,8 +139,9 @@ static bool IsWordByte(unsigned char b) {
 }
 
 // What a program writes without the toolkit: the format of the caret, the
-// text read once, each whole-word hit selected and formatted.
-static void RawFormatWord(HWND editor, const char *word, COLORREF colour) {
+// text read once, each whole-word hit selected and formatted with redraw
+// off, one repaint at the end. The hits formatted.
+static int RawFormatWord(HWND editor, const char *word, COLORREF colour) {
     CHARFORMATA format = {};
     format.cbSize = sizeof format;
     SendMessageA(editor, EM_GETCHARFORMAT, SCF_SELECTION, (LPARAM)&format);
@@ -153,11 +150,13 @@ static void RawFormatWord(HWND editor, const char *word, COLORREF colour) {
     format.yHeight = 12 * 20;
     format.crTextColor = colour;
     lstrcpynA(format.szFaceName, "Courier New", sizeof format.szFaceName);
+    SendMessageA(editor, WM_SETREDRAW, FALSE, 0);
     LONG length = (LONG)SendMessageA(editor, WM_GETTEXTLENGTH, 0, 0);
     char *text = (char *)malloc((size_t)length + 1);
     TEXTRANGEA range = {{0, length}, text};
     LONG count = (LONG)SendMessageA(editor, EM_GETTEXTRANGE, 0, (LPARAM)&range);
     size_t n = strlen(word);
+    int hits = 0;
     for (const char *hit = strstr(text, word); hit; hit = strstr(hit + 1, word)) {
         LONG p = (LONG)(hit - text);
         if (p > 0 && IsWordByte((unsigned char)text[p - 1])) continue;
@@ -165,8 +164,12 @@ static void RawFormatWord(HWND editor, const char *word, COLORREF colour) {
         CHARRANGE select = {p, p + (LONG)n};
         SendMessageA(editor, EM_EXSETSEL, 0, (LPARAM)&select);
         SendMessageA(editor, EM_SETCHARFORMAT, SCF_SELECTION, (LPARAM)&format);
+        ++hits;
     }
     free(text);
+    SendMessageA(editor, WM_SETREDRAW, TRUE, 0);
+    InvalidateRect(editor, NULL, TRUE);
+    return hits;
 }
 
 static void ToolkitFormatWord(HWND editor, const char *word, COLORREF colour) {
@@ -174,7 +177,10 @@ static void ToolkitFormatWord(HWND editor, const char *word, COLORREF colour) {
     kt_WordProcFormatWord(editor, 0, INT_MAX, word, "Courier New", 12, CFE_BOLD, colour);
 }
 
+// The undo record grows by a step per hit: emptied, untimed, before each
+// side's calls, so neither pays for the other's history.
 static double ToolkitFormats(void) {
+    SendMessageA(gWordEditor, EM_EMPTYUNDOBUFFER, 0, 0);
     double start = BenchNow();
     for (int i = 0; i < gFormats; ++i) ToolkitFormatWord(gWordEditor, kWord, NextColour());
     BenchPump();
@@ -182,6 +188,7 @@ static double ToolkitFormats(void) {
 }
 
 static double RawFormats(void) {
+    SendMessageA(gWordEditor, EM_EMPTYUNDOBUFFER, 0, 0);
     double start = BenchNow();
     for (int i = 0; i < gFormats; ++i) {
         kt_WordProcSetSel(gWordEditor, 0, 0);
@@ -191,34 +198,27 @@ static double RawFormats(void) {
     return Milliseconds(start) / gFormats;
 }
 
-// The characters in the colour, one mark each.
-static char *ColourMap(HWND editor, COLORREF colour) {
-    int length = kt_WordProcGetLength(editor);
-    char *map = (char *)calloc((size_t)length + 1, 1);
-    for (int i = 0; i < length; ++i) {
-        CHARRANGE range = {i, i + 1};
-        SendMessageA(editor, EM_EXSETSEL, 0, (LPARAM)&range);
-        CHARFORMATA f = {};
-        f.cbSize = sizeof f;
-        SendMessageA(editor, EM_GETCHARFORMAT, SCF_SELECTION, (LPARAM)&f);
-        map[i] = f.crTextColor == colour && !(f.dwEffects & CFE_AUTOCOLOR) ? '#' : '.';
-    }
-    return map;
+// The editor's content as RTF, to compare what the two sides formatted.
+static char *RtfOf(HWND editor) {
+    Memory m = {NULL, 0, 0, 0};
+    EDITSTREAM out = {(DWORD_PTR)&m, 0, Out};
+    SendMessageA(editor, EM_STREAMOUT, SF_RTF, (LPARAM)&out);
+    LONG done;
+    Out((DWORD_PTR)&m, (LPBYTE) "", 1, &done);  // the terminator
+    return m.bytes;
 }
 
 static void CheckFormats(void) {
+    char *plain = RtfOf(gWordEditor);
     ToolkitFormatWord(gWordEditor, kWord, RGB(1, 2, 3));
-    RawFormatWord(gWordEditor, kWord, RGB(4, 5, 6));
-    char *toolkit = ColourMap(gWordEditor, RGB(1, 2, 3));
-    char *raw = ColourMap(gWordEditor, RGB(4, 5, 6));
-    int hits = 0;
-    for (const char *c = raw; *c; ++c) hits += *c == '#';
-    if (hits != kHits * 5) BenchFail("the raw loop formatted other characters");
-    if (strchr(toolkit, '#')) BenchFail("the toolkit formatted what the raw loop did not");
-    ToolkitFormatWord(gWordEditor, kWord, RGB(1, 2, 3));
-    free(toolkit);
-    toolkit = ColourMap(gWordEditor, RGB(1, 2, 3));
+    char *toolkit = RtfOf(gWordEditor);
+    FillWordText(gWordEditor);
+    kt_WordProcSetSel(gWordEditor, 0, 0);
+    if (RawFormatWord(gWordEditor, kWord, RGB(1, 2, 3)) != kHits) BenchFail("the raw loop missed hits");
+    char *raw = RtfOf(gWordEditor);
+    if (strcmp(toolkit, plain) == 0) BenchFail("the toolkit formatted nothing");
     if (strcmp(toolkit, raw) != 0) BenchFail("the two sides formatted different characters");
+    free(plain);
     free(toolkit);
     free(raw);
 }

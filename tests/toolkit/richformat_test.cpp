@@ -218,7 +218,9 @@ TEST_F(RichFormatTest, LineTailsRunFromTheFirstMarkerToTheLineEnd) {
         HWND e = Editor(row.text);
         EXPECT_EQ(kt_WordProcFormatToLineEnd(e, 0, 1000, row.marker, nullptr, 0, CFE_BOLD, kBlue), row.result)
             << row.text;
-        if (row.selection) EXPECT_EQ(Selection(e), row.selection) << row.text;
+        if (row.selection) {
+            EXPECT_EQ(Selection(e), row.selection) << row.text;
+        }
         EXPECT_EQ(BoldMap(e), row.bold) << row.text;
         DestroyWindow(e);
     }
@@ -278,6 +280,28 @@ TEST_F(RichFormatTest, ALongTextAndALongFaceNameStayInTheirBuffers) {
     EXPECT_EQ(std::string(f.szFaceName), face.substr(0, 31));
     EXPECT_EQ(f.crTextColor, kBlue);
     EXPECT_EQ(f.yHeight, 240);
+}
+
+
+TEST_F(RichFormatTest, ScansDrawOnceAndLeaveHiddenOrFrozenEditorsAsTheyWere) {
+    HWND e = Editor("one if\r\ntwo if");
+    UpdateWindow(e);
+    EXPECT_EQ(kt_WordProcFormatWord(e, 0, 100, "if", nullptr, 0, CFE_BOLD, kBlue), 12);
+    EXPECT_TRUE(IsWindowVisible(e));
+    EXPECT_TRUE(GetUpdateRect(e, NULL, FALSE));  // the whole editor, once
+    EXPECT_EQ(BoldMap(e), "....##||....##");
+
+    kt_WordProcHide(e);
+    EXPECT_EQ(kt_WordProcFormatToLineEnd(e, 0, 100, "one", nullptr, 0, CFE_ITALIC, kBlue), 0);
+    EXPECT_FALSE(IsWindowVisible(e));
+    EXPECT_TRUE(RichFormatAt(e, 1).dwEffects & CFE_ITALIC);
+
+    kt_WordProcShow(e);
+    kt_WordProcFreeze(e);  // the caller's lock (it clears WS_VISIBLE) must outlast the scan
+    ASSERT_FALSE(IsWindowVisible(e));
+    EXPECT_EQ(kt_WordProcFormatBlock(e, 0, 100, "t", "o", nullptr, 0, CFE_UNDERLINE, kBlue), 11);
+    EXPECT_FALSE(IsWindowVisible(e));
+    EXPECT_TRUE(RichFormatAt(e, 9).dwEffects & CFE_UNDERLINE);
 }
 
 }  // namespace

@@ -10,7 +10,7 @@
 
 #include <richedit.h>
 
-#include "../toolkit.h"
+#include "richdraw.h"
 
 static const DWORD kFormatMask =
     CFM_SIZE | CFM_COLOR | CFM_FACE | CFM_BOLD | CFM_ITALIC | CFM_UNDERLINE | CFM_STRIKEOUT;
@@ -78,6 +78,12 @@ struct ScanText {
     LONG count;
 };
 
+struct Scan {
+    CHARFORMATA format;
+    ScanText text;
+    BOOL locked;
+};
+
 // Two bytes a character: room for any code page's conversion; the read
 // itself stops at the text's length.
 static void ReadText(HWND editor, ScanText *text) {
@@ -89,13 +95,19 @@ static void ReadText(HWND editor, ScanText *text) {
 }
 
 // Builds the record from the selection before the read moves it; false for
-// an empty editor, which is left as it was.
-static bool BeginScan(HWND editor, const char *face, int size, int effects, COLORREF colour,
-                      CHARFORMATA *format, ScanText *text) {
+// an empty editor, which is left as it was. The editor draws once, at the
+// end, instead of at every range formatted.
+static bool BeginScan(HWND editor, const char *face, int size, int effects, COLORREF colour, Scan *scan) {
     if (kt_WordProcGetLength(editor) < 1) return false;
-    *format = BuildFormat(editor, face, size, effects, colour, false);
-    ReadText(editor, text);
+    scan->format = BuildFormat(editor, face, size, effects, colour, false);
+    scan->locked = ktRichLockRedraw(editor);
+    ReadText(editor, &scan->text);
     return true;
+}
+
+static void EndScan(HWND editor, Scan *scan) {
+    free(scan->text.bytes);
+    ktRichUnlockRedraw(editor, scan->locked);
 }
 
 // The scan range clamped to the text: a start before it or past it never
@@ -128,9 +140,9 @@ static ByteClass ClassOf(unsigned char b) {
 int kt_WordProcFormatWord(HWND editor, int from, int to, const char *word, const char *face, int size,
                           int effects, COLORREF colour) {
     int result = kt_WordProcCaretPos(editor, "NOFORMAT");
-    CHARFORMATA format;
-    ScanText text;
-    if (!BeginScan(editor, face, size, effects, colour, &format, &text)) return -1;
+    Scan scan;
+    if (!BeginScan(editor, face, size, effects, colour, &scan)) return -1;
+    const ScanText &text = scan.text;
     LONG n = LengthOf(word);
     for (LONG p = ScanFirst(from), end = ScanEnd(text, to); p < end && text.bytes[p]; ++p) {
         ByteClass before = ClassOf(p > 0 ? ByteAt(text, p - 1) : kBeforeText);
@@ -138,19 +150,19 @@ int kt_WordProcFormatWord(HWND editor, int from, int to, const char *word, const
         if (before == kWordByte || after == kWordByte) continue;
         if (before != kSeparatorByte && after != kSeparatorByte) continue;
         if (OccursAt(text, p, word, n)) {
-            Apply(editor, p, p + n, &format);
+            Apply(editor, p, p + n, &scan.format);
             result = (int)p;
         }
     }
-    free(text.bytes);
+    EndScan(editor, &scan);
     return result;
 }
 
 int kt_WordProcFormatToLineEnd(HWND editor, int from, int to, const char *marker, const char *face, int size,
                                int effects, COLORREF colour) {
-    CHARFORMATA format;
-    ScanText text;
-    if (!BeginScan(editor, face, size, effects, colour, &format, &text)) return -1;
+    Scan scan;
+    if (!BeginScan(editor, face, size, effects, colour, &scan)) return -1;
+    const ScanText &text = scan.text;
     LONG n = LengthOf(marker);
     LONG start = 0;
     bool marked = false;
@@ -162,26 +174,26 @@ int kt_WordProcFormatToLineEnd(HWND editor, int from, int to, const char *marker
         if (marked && text.bytes[p] == '\n') {
             // A marker that begins with the line feed leaves no tail; an empty
             // range would format the word beside it.
-            if (p > start) Apply(editor, start, p, &format);
+            if (p > start) Apply(editor, start, p, &scan.format);
             marked = false;
         }
     }
-    free(text.bytes);
+    EndScan(editor, &scan);
     return (int)start;
 }
 
 int kt_WordProcFormatBlock(HWND editor, int from, int to, const char *opening, const char *closing,
                            const char *face, int size, int effects, COLORREF colour) {
-    CHARFORMATA format;
-    ScanText text;
-    if (!BeginScan(editor, face, size, effects, colour, &format, &text)) return -1;
+    Scan scan;
+    if (!BeginScan(editor, face, size, effects, colour, &scan)) return -1;
+    const ScanText &text = scan.text;
     LONG nOpen = LengthOf(opening), k = LengthOf(closing);
     LONG result = 0, start = 0;
     bool open = false;
     for (LONG p = ScanFirst(from), end = ScanEnd(text, to); p < end && text.bytes[p]; ++p) {
         if (OccursAt(text, p, closing, k)) {
             if (open) {
-                Apply(editor, start, p + k, &format);
+                Apply(editor, start, p + k, &scan.format);
                 result = p + k;
                 open = false;
             } else {
@@ -193,6 +205,6 @@ int kt_WordProcFormatBlock(HWND editor, int from, int to, const char *opening, c
             result = p + k;
         }
     }
-    free(text.bytes);
+    EndScan(editor, &scan);
     return (int)result;
 }
