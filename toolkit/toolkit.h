@@ -934,7 +934,9 @@ int kt_WordProcSearch(HWND editor, const char *text, int source, const char *dir
  * range formatted; a scan that formats nothing selects the whole text.
  * Scans cover from..to (end exclusive, clamped to the text); positions are
  * 0-based and count a line break as two. */
-/* The caret position before the call (as "FORMAT"). */
+/* first..end go to the control as they are (an end of -1 reaches the end
+ * of the text); an empty range inside a word formats that word. The caret
+ * position before the call (as "FORMAT"). */
 int kt_WordProcFormatRange(HWND editor, int first, int end, const char *face, int size, int effects,
                            COLORREF colour);
 /* Every whole-word occurrence, case-sensitive (letters, digits and
@@ -942,9 +944,9 @@ int kt_WordProcFormatRange(HWND editor, int first, int end, const char *face, in
  * caret position before the call as "NOFORMAT". */
 int kt_WordProcFormatWord(HWND editor, int from, int to, const char *word, const char *face, int size,
                           int effects, COLORREF colour);
-/* From the first marker on a line to the line's end (CR included, LF not);
- * the position of the last marker that started a tail, 0 when none. A line
- * without its line feed inside the scan is not formatted. */
+/* From the first marker on a line to the end of that line; the position of
+ * the last marker that started a tail, 0 when none. A line whose line feed
+ * lies outside the scan is not formatted. */
 int kt_WordProcFormatToLineEnd(HWND editor, int from, int to, const char *marker, const char *face,
                                int size, int effects, COLORREF colour);
 /* Each block from an opening to a closing marker, both included; blocks do

@@ -69,6 +69,17 @@ TEST_F(RichFormatTest, RangeSetsFaceSizeEffectsAndColourOnExactlyItsCharacters) 
     EXPECT_STREQ(f.szFaceName, "Courier New");
     EXPECT_EQ(f.yHeight, 280);
     EXPECT_EQ(f.crTextColor, RGB(255, 0, 0));
+
+    // An empty range inside a word formats the word.
+    e = Editor("alpha beta");
+    kt_WordProcFormatRange(e, 2, 2, nullptr, 0, CFE_BOLD, kBlue);
+    std::string bold = BoldMap(e);
+    EXPECT_EQ(bold.substr(0, 5), "#####");
+    EXPECT_EQ(bold.substr(6), "....");
+    // The range is the control's: an end of -1 reaches the end of the text.
+    e = Editor("alpha beta");
+    kt_WordProcFormatRange(e, 6, -1, nullptr, 0, CFE_BOLD, kBlue);
+    EXPECT_EQ(BoldMap(e), "......####");
 }
 
 TEST_F(RichFormatTest, RangeEffectsAddToTheSelectionsExceptZeroDropsBold) {
