@@ -803,7 +803,7 @@ HWND kt_WordProcSimpleSetFocus(HWND editor);
 /* The editor when it has the focus, else null (not 0/1). */
 HWND kt_WordProcSimpleHasFocus(HWND editor);
 
-/* ---- Rich text editor (toolkit/text/richedit.cpp, richfile.cpp) --------- */
+/* ---- Rich text editor (toolkit/text/richedit.cpp, richfile.cpp, richformat.cpp) */
 
 /* Written by kt_WordProcNotify: the last selection type (SEL_TEXT with
  * SEL_MULTICHAR stored as SEL_MULTICHAR) and the last resize request. The
@@ -926,6 +926,35 @@ int kt_WordProcAskSave(HWND editor, const char *caption, const char *text);
  * direction, 3 the editor is empty. */
 int kt_WordProcSearch(HWND editor, const char *text, int source, const char *direction,
                       const char *caseKeyword);
+/* Formatting: face null keeps the face, size in points (0 or less keeps
+ * it), effects CFE_BOLD 1, CFE_ITALIC 2, CFE_UNDERLINE 4, CFE_STRIKEOUT 8,
+ * added to the effects the selection has (never taken away, except that
+ * FormatRange with effects 0 removes bold); the colour is always set. All
+ * four return -1 for an empty editor and leave the selection on the last
+ * range formatted; a scan that formats nothing selects the whole text.
+ * Scans cover from..to (end exclusive, clamped to the text); positions are
+ * 0-based and count a line break as two. */
+/* first..end go to the control as they are (an end of -1 reaches the end
+ * of the text); an empty range inside a word formats that word. The caret
+ * position before the call (as "FORMAT"). */
+int kt_WordProcFormatRange(HWND editor, int first, int end, const char *face, int size, int effects,
+                           COLORREF colour);
+/* Every whole-word occurrence, case-sensitive (letters, digits and
+ * 0xA2..0xFE are word bytes). The start of the last one formatted, else the
+ * caret position before the call as "NOFORMAT". */
+int kt_WordProcFormatWord(HWND editor, int from, int to, const char *word, const char *face, int size,
+                          int effects, COLORREF colour);
+/* From the first marker on a line to the end of that line; the position of
+ * the last marker that started a tail, 0 when none. A line whose line feed
+ * lies outside the scan is not formatted. */
+int kt_WordProcFormatToLineEnd(HWND editor, int from, int to, const char *marker, const char *face,
+                               int size, int effects, COLORREF colour);
+/* Each block from an opening to a closing marker, both included; blocks do
+ * not nest. The end of the last block formatted, or the last opening
+ * position plus the closing marker's length while a block is left open; 0
+ * after a stray closing marker or when nothing was found. */
+int kt_WordProcFormatBlock(HWND editor, int from, int to, const char *opening, const char *closing,
+                           const char *face, int size, int effects, COLORREF colour);
 
 /* ---- Progress bar (toolkit/data/progress.cpp) -------------------------- */
 

@@ -11,6 +11,7 @@
 
 #include "../core/keywords.h"
 #include "../core/verbs.h"
+#include "richdraw.h"
 #include "textfield.h"
 
 int kt_WordProcSelType = 0;
@@ -201,6 +202,18 @@ int kt_WordProcPostMessage(HWND editor, UINT message, WPARAM wParam, LPARAM lPar
     return PostMessageA(editor, message, wParam, lParam) ? 0 : 1;
 }
 
+BOOL ktRichLockRedraw(HWND editor) {
+    if (!IsWindowVisible(editor)) return FALSE;
+    SendMessageA(editor, WM_SETREDRAW, FALSE, 0);
+    return TRUE;
+}
+
+void ktRichUnlockRedraw(HWND editor, BOOL locked) {
+    if (!locked) return;
+    SendMessageA(editor, WM_SETREDRAW, TRUE, 0);
+    InvalidateRect(editor, NULL, TRUE);
+}
+
 // ---- Selection and caret ------------------------------------------------------
 
 static LRESULT SetSelection(HWND editor, LONG first, LONG end) {
@@ -311,17 +324,12 @@ int kt_WordProcSetTabs(HWND editor, int indent, int count, int spacing) {
     para.cTabCount = (SHORT)count;
     for (int i = 0; i < count; ++i) para.rgxTabs[i] = (indent + i * spacing) * kTwips;
     // Redraw is locked rather than the editor hidden, so a focused editor
-    // keeps the focus. Turning redraw on shows a window: a hidden editor is
-    // left as it is and stays hidden.
-    BOOL visible = IsWindowVisible(editor);
-    if (visible) SendMessageA(editor, WM_SETREDRAW, FALSE, 0);
+    // keeps the focus.
+    BOOL locked = ktRichLockRedraw(editor);
     kt_WordProcSelectAll(editor);
     SendMessageA(editor, EM_SETPARAFORMAT, 0, (LPARAM)&para);
     SetSelection(editor, 0, 0);
-    if (visible) {
-        SendMessageA(editor, WM_SETREDRAW, TRUE, 0);
-        InvalidateRect(editor, NULL, TRUE);
-    }
+    ktRichUnlockRedraw(editor, locked);
     return 0;
 }
 
