@@ -72,6 +72,13 @@ std::string LineWord(int n) {
     return word;
 }
 
+int PrinterCaps(int index) {
+    HDC printer = CreateDCA("wineps.drv", kTestPrinterName, kTestPrinterPort, NULL);
+    int value = GetDeviceCaps(printer, index);
+    DeleteDC(printer);
+    return value;
+}
+
 // The lines a page of the test printer holds at zoom 100 with the system
 // font and this bottom margin, measured as the print measures them.
 int LinesPerPageAtZoom100(int bottom) {
@@ -288,9 +295,7 @@ TEST_F(PrintTest, OneHundredThousandCharactersPrintWhole) {
 // left behind, never 0 with nothing printed.
 TEST_F(PrintTest, FailuresReportBeforeAnyDocument) {
     kt_WordProcSimpleSetText(editor, "ALPHA\r\nBRAVO");
-    HDC probe = CreateDCA("wineps.drv", kTestPrinterName, kTestPrinterPort, NULL);
-    int pageHeight = GetDeviceCaps(probe, VERTRES), pageWidth = GetDeviceCaps(probe, HORZRES);
-    DeleteDC(probe);
+    int pageHeight = PrinterCaps(VERTRES), pageWidth = PrinterCaps(HORZRES);
     struct Case {
         const char *what;
         const char *device;  // the profile's default printer, null as installed
@@ -449,9 +454,7 @@ TEST_F(RichPrintTest, PrintsTheSelectionAlone) {
 // text is measured for the screen and drawn on the printer.
 TEST_F(RichPrintTest, PageRectangleInTwipsFromTheMargins) {
     kt_WordProcSetText(rich, "ABC");
-    HDC probe = CreateDCA("wineps.drv", kTestPrinterName, kTestPrinterPort, NULL);
-    int width = GetDeviceCaps(probe, HORZSIZE), height = GetDeviceCaps(probe, VERTSIZE);
-    DeleteDC(probe);
+    int width = PrinterCaps(HORZSIZE), height = PrinterCaps(VERTSIZE);
     struct Case {
         int left, top, right, bottom;
         RECT rc;
@@ -488,8 +491,8 @@ TEST_F(RichPrintTest, TheStopButtonStopsThePrintAndTheNextOneRunsToTheEnd) {
     EXPECT_EQ(kt_PrintStopped, 0);
     EXPECT_TRUE(IsWindowEnabled(rich));
     EXPECT_EQ(kt_PrintDialog, nullptr);
-    std::vector<std::string> stopped = ReadPrintout().pages;
-    EXPECT_LE(stopped.size(), 1u);
+    // The job is cancelled: nothing of it reaches the printer's file.
+    EXPECT_FALSE(ReadPrintout().exists);
 
     gOnPage = nullptr;
     gSeen.clear();
