@@ -123,6 +123,20 @@ protected:
         return kt_WordProcSimplePrint(editor, 0, 0, right, bottom, "Doc name", zoom, (HFONT)0, source);
     }
 
+    // The first print of a process leaves the driver's and the dialog's
+    // shared objects behind (fonts among them); counts start after one.
+    void WarmUpPrinting() {
+        HWND plain = kt_WordProcSimpleCreate(owner, 0, 0, 100, 100, "NOSCROLL", 0);
+        kt_WordProcSimpleSetText(plain, "WARM");
+        EXPECT_EQ(kt_WordProcSimplePrint(plain, 0, 0, 0, 0, "warm", 100, (HFONT)0, 0), 0);
+        DestroyWindow(plain);
+        HWND rich = kt_WordProcCreate(owner, 0, 0, 100, 100, "NOSCROLL", 0);
+        kt_WordProcSetText(rich, "WARM");
+        EXPECT_EQ(kt_WordProcPrint(rich, 0, 0, 0, 0, "warm", 0, 0), 5);  // the stub lays out nothing
+        DestroyWindow(rich);
+        DeleteFileA(kTestPrinterPort);
+    }
+
     HWND owner = nullptr;
     HWND editor = nullptr;
 };
@@ -133,6 +147,7 @@ TEST_F(PrintTest, ThreeLinesPrintOnOnePageInOrderUnderTheDocumentName) {
     kt_WordProcSimpleSetText(editor, "ALPHA\r\nBRAVO\r\nCHARLIE");
     HCURSOR arrow = LoadCursorA(NULL, (LPCSTR)IDC_ARROW);
     SetCursor(arrow);
+    WarmUpPrinting();
     int gdi = CountGdiObjects();
     EXPECT_EQ(PrintPlain(0), 0);
     Printout out = ReadPrintout();
@@ -296,6 +311,7 @@ TEST_F(PrintTest, OneHundredThousandCharactersPrintWhole) {
 TEST_F(PrintTest, FailuresReportBeforeAnyDocument) {
     kt_WordProcSimpleSetText(editor, "ALPHA\r\nBRAVO");
     int pageHeight = PrinterCaps(VERTRES), pageWidth = PrinterCaps(HORZRES);
+    WarmUpPrinting();
     struct Case {
         const char *what;
         const char *device;  // the profile's default printer, null as installed
@@ -411,6 +427,7 @@ TEST_F(RichPrintTest, PrintsPageByPageWhileThePrintingWindowOffersTheStopButton)
         GetWindowRect(kt_PrintDialog, &dialogRect);
         GetWindowRect(GetDesktopWindow(), &screen);
     };
+    WarmUpPrinting();
     int gdi = CountGdiObjects();
     EXPECT_EQ(PrintRich(), 0);
     Printout out = ReadPrintout();
@@ -520,6 +537,7 @@ TEST_F(RichPrintTest, NoProgressAnEmptyEditorAndNoPrinterReportFailures) {
     // loop, no success reported.
     SetWindowLongPtrA(rich, GWLP_WNDPROC, (LONG_PTR)gRichProc);
     kt_WordProcSetText(rich, "ABCDEFGHIJ");
+    WarmUpPrinting();
     int gdi = CountGdiObjects();
     EXPECT_EQ(PrintRich(), 5);
     EXPECT_TRUE(IsWindowEnabled(rich));
@@ -534,6 +552,14 @@ TEST_F(RichPrintTest, NoProgressAnEmptyEditorAndNoPrinterReportFailures) {
     EXPECT_EQ(PrintRich(0, 0, 0, 0, 1), 4);  // no print dialog run
     EXPECT_FALSE(ReadPrintout().exists);
     EXPECT_EQ(CountGdiObjects(), gdi);
+}
+
+TEST_F(RichPrintTest, AnEditorDisabledBeforeThePrintStaysDisabled) {
+    kt_WordProcSetText(rich, "ABC");
+    EnableWindow(rich, FALSE);
+    EXPECT_EQ(PrintRich(), 0);
+    EXPECT_FALSE(IsWindowEnabled(rich));
+    EXPECT_EQ(ReadPrintout().pages, std::vector<std::string>({"ABC"}));
 }
 
 TEST_F(RichPrintTest, TheSetupPrinterIsUsedOnceAndCleared) {

@@ -316,7 +316,8 @@ int kt_WordProcPrint(HWND editor, int left, int top, int right, int bottom, cons
         if (StartDocument(printer, name) > 0) {
             kt_PrintDialog = kt_DialogCreate(editor, "Printing", 0, 0, 150, 100, "TOOLWIN", kt_PrintDlgProc);
             if (kt_PrintDialog) kt_DialogCenter(kt_PrintDialog);
-            EnableWindow(editor, FALSE);
+            // An editor the application had disabled stays so afterwards.
+            BOOL wasDisabled = EnableWindow(editor, FALSE);
             HDC screen = GetDC(editor);
             // Measured for the screen, drawn on the printer.
             FORMATRANGE range;
@@ -339,7 +340,7 @@ int kt_WordProcPrint(HWND editor, int left, int top, int right, int bottom, cons
             if (result == 0 && EndDoc(printer) <= 0) result = 3;
             if (result != 0) AbortDoc(printer);
             ReleaseDC(editor, screen);
-            EnableWindow(editor, TRUE);
+            if (!wasDisabled) EnableWindow(editor, TRUE);
             if (kt_PrintDialog) kt_DialogEnd(kt_PrintDialog);
             kt_PrintDialog = NULL;
         }
