@@ -693,7 +693,8 @@ extern COLORREF kt_CustomColors[16];
 extern LOGFONTA kt_ChosenFont;
 /* The last print dialog's record: its hDC is the chosen printer. The
  * toolkit owns the context, devmode and devnames: they stay valid until the
- * next kt_CommonDlgPrint, which releases them. */
+ * next kt_CommonDlgPrint, which releases them; a print from this record
+ * takes the context, deletes it and leaves hDC null. */
 extern PRINTDLGA kt_PrintSetup;
 /* The record of the last Find message handled by kt_CommonDlgOnFind; null
  * before the first. */

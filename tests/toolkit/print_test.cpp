@@ -203,6 +203,18 @@ TEST_F(PrintTest, NothingToPrintStartsNoDocument) {
     EXPECT_TRUE(ChildrenOf(editor).empty());
 }
 
+// The line breaker as it is asked for: a hidden child of the editor.
+HHOOK gBreakerHook;
+HWND gBreakerParent;
+std::vector<CREATESTRUCTA> gBreakers;
+LRESULT CALLBACK RecordBreaker(int code, WPARAM wp, LPARAM lp) {
+    if (code == HCBT_CREATEWND) {
+        const CREATESTRUCTA *cs = reinterpret_cast<CBT_CREATEWNDA *>(lp)->lpcs;
+        if (cs->hwndParent == gBreakerParent) gBreakers.push_back(*cs);
+    }
+    return CallNextHookEx(gBreakerHook, code, wp, lp);
+}
+
 TEST_F(PrintTest, LinesPerPageFollowTheBottomMarginAndTheNextLineStartsPageTwo) {
     int perPage = LinesPerPageAtZoom100(100);
     ASSERT_GT(perPage, 1);
@@ -212,10 +224,23 @@ TEST_F(PrintTest, LinesPerPageFollowTheBottomMarginAndTheNextLineStartsPageTwo) 
         (i < perPage ? first : second) += LineWord(i);
     }
     kt_WordProcSimpleSetText(editor, text.c_str());
+    gBreakers.clear();
+    gBreakerParent = editor;
+    gBreakerHook = SetWindowsHookExA(WH_CBT, RecordBreaker, NULL, GetCurrentThreadId());
     EXPECT_EQ(kt_WordProcSimplePrint(editor, 0, 0, 10, 100, "Doc name", 100, (HFONT)0, 0), 0);
-    Printout out = ReadPrintout();
-    // The final line break makes an empty last line, which prints nothing.
-    EXPECT_EQ(out.pages, std::vector<std::string>({first, second}));
+    UnhookWindowsHookEx(gBreakerHook);
+    EXPECT_EQ(ReadPrintout().pages, std::vector<std::string>({first, second}));
+    // Wrapping at the page's width less the right margin, at a third of the printer's scale.
+    ASSERT_EQ(gBreakers.size(), 1u);
+    EXPECT_EQ(gBreakers[0].cx, (PrinterCaps(HORZRES) - 110) / 3);
+    EXPECT_EQ(gBreakers[0].cy, PrinterCaps(VERTRES) / 3);
+    EXPECT_EQ(gBreakers[0].style & (WS_VISIBLE | ES_AUTOHSCROLL | ES_MULTILINE), (LONG)ES_MULTILINE);
+    EXPECT_FALSE(gBreakers[0].dwExStyle & WS_EX_MDICHILD);
+    // A page filled to its last line and a final line break: no blank page after it.
+    DeleteFileA(kTestPrinterPort);
+    kt_WordProcSimpleSetText(editor, text.substr(0, text.size() - LineWord(perPage).size() - 2).c_str());
+    EXPECT_EQ(kt_WordProcSimplePrint(editor, 0, 0, 10, 100, "Doc name", 100, (HFONT)0, 0), 0);
+    EXPECT_EQ(ReadPrintout().pages, std::vector<std::string>({first}));
 }
 
 // A paragraph wider than the page is broken into lines; the words come out

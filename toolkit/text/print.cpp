@@ -199,6 +199,10 @@ static int PrintPlain(PlainPrint *p, HWND editor, int left, int top, int right, 
     SendMessageA(p->lineBreaker, WM_SETFONT, (WPARAM)screenFont, TRUE);
     SendMessageA(p->lineBreaker, WM_SETTEXT, 0, (LPARAM)p->text);
     p->lineCount = (int)SendMessageA(p->lineBreaker, EM_GETLINECOUNT, 0, 0);
+    // The empty line after a final line break holds nothing: it must not
+    // start a page of its own.
+    LRESULT lastStart = SendMessageA(p->lineBreaker, EM_LINEINDEX, (WPARAM)(p->lineCount - 1), 0);
+    if (p->lineCount > 1 && SendMessageA(p->lineBreaker, EM_LINELENGTH, (WPARAM)lastStart, 0) == 0) --p->lineCount;
 
     const LOGFONTA &chosen = kt_ChosenFont;
     int fontHeight = Clamped((long long)screen.tmHeight * scale.fontHeight);
