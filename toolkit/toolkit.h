@@ -693,7 +693,8 @@ extern COLORREF kt_CustomColors[16];
 extern LOGFONTA kt_ChosenFont;
 /* The last print dialog's record: its hDC is the chosen printer. The
  * toolkit owns the context, devmode and devnames: they stay valid until the
- * next kt_CommonDlgPrint, which releases them. */
+ * next kt_CommonDlgPrint, which releases them; a print from this record
+ * takes the context, deletes it and leaves hDC null. */
 extern PRINTDLGA kt_PrintSetup;
 /* The record of the last Find message handled by kt_CommonDlgOnFind; null
  * before the first. */
@@ -955,6 +956,48 @@ int kt_WordProcFormatToLineEnd(HWND editor, int from, int to, const char *marker
  * after a stray closing marker or when nothing was found. */
 int kt_WordProcFormatBlock(HWND editor, int from, int to, const char *opening, const char *closing,
                            const char *face, int size, int effects, COLORREF colour);
+
+/* ---- Printing (toolkit/text/print.cpp) --------------------------------- */
+
+/* The rich print's state: its "Printing" tool window while it runs (else
+ * null), and the stop request of that window's button. Only one rich print
+ * runs at a time. */
+extern HWND kt_PrintDialog;
+extern int kt_PrintAbort;
+extern int kt_PrintStopped;
+
+/* Both prints take the printer they print on and delete it on every return:
+ * source 1 the context of kt_PrintSetup (cleared there, so the print dialog
+ * must run again before the next print with source 1), source 0 the default
+ * printer. Results beyond those of each print: 4 no printer context (none
+ * chosen, no default printer, an unknown printer or port), 5 the text could
+ * not be laid out on the page; neither starts a document. */
+
+/* Margins in units of 11 printer pixels; only the right margin narrows the
+ * lines and only the bottom one shortens the page. zoom at least 20 (100 is
+ * three times the screen font). font a handle (the caller's, not deleted)
+ * or a stock font code 0..4. Source 1 prints kt_PrintSetup's nCopies,
+ * collated with PD_COLLATE, and the selection alone with PD_SELECTION;
+ * source 0 one copy of the selection, or of the whole text when nothing is
+ * selected. 0 all pages sent, 1 zoom below 20 (the printer is not touched),
+ * 2 nothing to print, 3 the document or a page could not be started or
+ * finished, 4, 5 (a page holds no whole line). */
+int kt_WordProcSimplePrint(HWND editor, int left, int top, int right, int bottom, const char *name,
+                           int zoom, HFONT font, int source);
+/* Margins in millimetres; right and bottom 0 or negative narrow the page, a
+ * positive one counts as 0. Prints the selection when there is one. Disables
+ * the editor and shows the "Printing" tool window (from the application's
+ * template "kt_DLG_TEMPLATE_1"; without it the print cannot be stopped)
+ * while it runs. 0 printed to the end, 1 stopped by the user (or the
+ * application quit; the job is cancelled), 2 editor empty, 3 the document
+ * or a page could not be started or finished, 4, 5 (the control laid out no
+ * further text before the end; the job is cancelled). */
+int kt_WordProcPrint(HWND editor, int left, int top, int right, int bottom, const char *name,
+                     int unused, int source);
+/* Pumps the thread's messages until the stop is asked for; FALSE then. A
+ * WM_QUIT it meets is posted again and stops the print. */
+BOOL CALLBACK kt_PrintAbortProc(HDC printer, int error);
+INT_PTR CALLBACK kt_PrintDlgProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam);
 
 /* ---- Progress bar (toolkit/data/progress.cpp) -------------------------- */
 

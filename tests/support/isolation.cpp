@@ -32,6 +32,9 @@ void ResetToolkitState() {
     if (kt_PrintSetup.hDevNames) GlobalFree(kt_PrintSetup.hDevNames);
     memset(&kt_PrintSetup, 0, sizeof kt_PrintSetup);
     kt_FindRecord = NULL;
+    kt_PrintDialog = NULL;
+    kt_PrintAbort = 0;
+    kt_PrintStopped = 0;
     kt_DrawTarget = KT_DRAW_CLIENT;
     kt_DrawMemoryDC = NULL;
     memset(kt_StrDiffSame, 0, sizeof kt_StrDiffSame);
