@@ -1,10 +1,12 @@
 #!/bin/bash
 # Installs the toolkit from this build tree into a prefix of its own, builds
 # the C and the C++ consumer against that prefix alone (find_package, kt::kt)
-# with the build's toolchain file, and runs each under Wine.
-#   consumers.sh CMAKE BUILD_DIR TOOLCHAIN_FILE
+# with the build's toolchain file (none natively), and runs each, under Wine
+# when a runner line is given.
+#   consumers.sh CMAKE BUILD_DIR TOOLCHAIN_FILE [RUNNER ...]
 set -u -o pipefail
 cmake="$1" build="$2" toolchain="$3"
+run=("${@:4}")
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 work="$build/package-test"
 prefix="$work/prefix"
@@ -19,13 +21,13 @@ done
 failures=0
 check() {  # consumer, the line it must print
     local name="$1" expected="$2" out status
-    if ! "$cmake" -S "$here/$name" -B "$work/$name" -DCMAKE_TOOLCHAIN_FILE="$toolchain" \
+    if ! "$cmake" -S "$here/$name" -B "$work/$name" ${toolchain:+-DCMAKE_TOOLCHAIN_FILE="$toolchain"} \
             -DCMAKE_BUILD_TYPE=Release -DCMAKE_PREFIX_PATH="$prefix" >"$work/$name.log" 2>&1 ||
        ! "$cmake" --build "$work/$name" >>"$work/$name.log" 2>&1; then
         cat "$work/$name.log"; echo "FAILED: $name does not build"; failures=$((failures + 1))
         return
     fi
-    out=$("$here/../../scripts/winerun" --timeout 60 "$work/$name/kt_$name.exe" | tr -d '\r')
+    out=$("${run[@]}" "$work/$name/kt_$name.exe" | tr -d '\r')
     status=$?
     echo "$name: $out (exit $status)"
     if [ $status -ne 0 ] || [ "$out" != "$expected" ]; then
