@@ -48,16 +48,21 @@ static void Print(void) {
     HDC dc;
     DOCINFOA doc = {sizeof doc, "Editor", NULL, NULL, 0};
     TEXTMETRICA metrics;
-    int length = kt_WordProcGetLength(gEditor), y = 0, height, bottom;
+    int length = kt_WordProcGetLength(gEditor), y = 0, height, bottom, first, end;
     char *text, *line, *next;
     if (kt_CommonDlgPrint(gEditor) != 1) return;
     dc = kt_PrintSetup.hDC;
-    text = (char *)kt_MemAlloc(length / 4 + 1); /* 4-byte units, zeroed */
+    /* 4-byte units, zeroed; room for line breaks the length counts once. */
+    text = (char *)kt_MemAlloc(length / 2 + 1);
     if (!text || StartDocA(dc, &doc) <= 0) {
         free(text);
         return;
     }
-    kt_WordProcGetTextSized(gEditor, text, length + 1);
+    kt_WordProcGetSel(gEditor); /* reading the text selects it all: put the selection back */
+    first = kt_SelStart;
+    end = kt_SelEnd;
+    kt_WordProcGetTextSized(gEditor, text, 2 * length + 1);
+    kt_WordProcSetSel(gEditor, first, end);
     GetTextMetricsA(dc, &metrics);
     height = metrics.tmHeight + metrics.tmExternalLeading;
     bottom = GetDeviceCaps(dc, VERTRES) - height;

@@ -1,7 +1,6 @@
 /* A table viewer: opens a CSV file (comma-separated, first line the column
  * titles, no quoting) in a list view, with a status bar that tells the file
- * and its size. The file comes from the command line or from File > Open.
- * Click a column title and then the first column's title to sort. */
+ * and its size. The file comes from the command line or from File > Open. */
 #include <stdio.h>
 #include <string.h>
 #include <toolkit.h>
@@ -68,9 +67,6 @@ LRESULT CALLBACK AppWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM 
         SendMessageA(gStatus, WM_SIZE, 0, 0);
         kt_StatusBarGetPos(gStatus);
         kt_ListViewResize(gList, LOWORD(lParam), kt_LastY > 0 ? kt_LastY : HIWORD(lParam));
-        return 0;
-    case WM_NOTIFY: /* sorting on a column title's click */
-        kt_ListViewOnColumnClick(gList, window, (const NMLISTVIEW *)lParam);
         return 0;
     case WM_COMMAND:
         if (LOWORD(wParam) == kOpen) {
