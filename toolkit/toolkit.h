@@ -227,6 +227,7 @@ int kt_DrawLine3D(HWND window, int x, int y, int length, const char *direction, 
 int kt_DrawFrame3D(HWND window, int x, int y, int width, int height, const char *look, int inset);
 int kt_DrawBlit(HWND window, HDC source, int x, int y, int width, int height);
 int kt_DrawIcon(HWND window, int x, int y, const char *iconName);
+/* systemIcon is an IDI_ value (IDI_QUESTION), not a keyword. */
 int kt_DrawSystemIcon(HWND window, int x, int y, const char *systemIcon);
 int kt_DrawBitmap(HWND window, int x, int y, const char *bitmapName);
 int kt_DrawBitmapStretched(HWND window, int x, int y, int width, int height,
