@@ -2,8 +2,6 @@
  * The window's title is the file's path: the file dialogs write their choice
  * into their owner's text, and the program reads it back from there. Files
  * whose name ends in "rtf" keep their formatting; any other is plain text. */
-#include <stdlib.h>
-#include <string.h>
 #include <toolkit.h>
 
 enum { kOpen = 1001, kSave, kPrint, kExit, kFind, kFindDown, kFindUp, kFont };
@@ -43,51 +41,22 @@ static void Save(HWND window) {
         kt_MessageBox(window, "Editor", "The file was not saved.", "STOP", "OK");
 }
 
-/* The plain text, a line at a time, on as many pages as it takes. */
-static void Print(void) {
-    HDC dc;
-    DOCINFOA doc = {sizeof doc, "Editor", NULL, NULL, 0};
-    TEXTMETRICA metrics;
-    int length = kt_WordProcGetLength(gEditor), y = 0, height, bottom, first, end;
-    char *text, *line, *next;
-    if (kt_CommonDlgPrint(gEditor) != 1) return;
-    dc = kt_PrintSetup.hDC;
-    /* 4-byte units, zeroed; room for line breaks the length counts once. */
-    text = (char *)kt_MemAlloc(length / 2 + 1);
-    if (!text || StartDocA(dc, &doc) <= 0) {
-        free(text);
-        return;
-    }
-    kt_WordProcGetSel(gEditor); /* reading the text selects it all: put the selection back */
-    first = kt_SelStart;
-    end = kt_SelEnd;
-    kt_WordProcGetTextSized(gEditor, text, 2 * length + 1);
-    kt_WordProcSetSel(gEditor, first, end);
-    GetTextMetricsA(dc, &metrics);
-    height = metrics.tmHeight + metrics.tmExternalLeading;
-    bottom = GetDeviceCaps(dc, VERTRES) - height;
-    StartPage(dc);
-    for (line = text; line; line = next) {
-        next = strchr(line, '\r');
-        if (y > bottom) {
-            EndPage(dc);
-            StartPage(dc);
-            y = 0;
-        }
-        TextOutA(dc, 0, y, line, next ? (int)(next - line) : (int)strlen(line));
-        y += height;
-        if (next) next += next[1] == '\n' ? 2 : 1;
-    }
-    EndPage(dc);
-    EndDoc(dc);
-    free(text);
+/* On the printer chosen in the print dialog, 20 mm margins; the "Printing"
+ * window (from editor.rc's template) lets the user stop it. */
+static void Print(HWND window) {
+    static const char *const kWhy[] = {NULL, "Printing was stopped.", "There is nothing to print.",
+                                       "The printer failed.", "No printer.", "The text does not fit the page."};
+    int result;
+    if (kt_CommonDlgPrint(window) != 1) return;
+    result = kt_WordProcPrint(gEditor, 20, 20, 0, 0, gPath[0] ? gPath : "Editor", 0, 1);
+    if (result > 0 && result <= 5) kt_MessageBox(window, "Print", kWhy[result], "INFORMATION", "OK");
 }
 
 static void Command(HWND window, int id) {
     switch (id) {
     case kOpen: Open(window); break;
     case kSave: Save(window); break;
-    case kPrint: Print(); break;
+    case kPrint: Print(window); break;
     case kExit: PostMessageA(window, WM_CLOSE, 0, 0); break;
     case kFind: if (!gFind) gFind = kt_CommonDlgFind(window, gEditor); break;
     case kFindDown: case kFindUp:
