@@ -1202,8 +1202,8 @@ int kt_IconCount(const char *path);
  * large. On any failure both arrays are left as they were. */
 int kt_IconRead(const char *path, int *palette, int *pixels, int n);
 /* 0 written; 1 cannot create or replace the file; 3 write failed. Written
- * beside the file (path + ".kt-writing") and moved over it, so a failure
- * leaves the previous file as it was. */
+ * beside the file and moved over it, so a failure leaves the previous file
+ * as it was. */
 int kt_IconWrite(const char *path, const int *palette, const int *pixels);
 int kt_IconDraw(HWND window, int x, int y, double size, const int *pixels, const int *palette,
                 COLORREF transparent, const char *style);

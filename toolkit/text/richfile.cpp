@@ -1,14 +1,15 @@
 // Files and search of the rich text editor. A name ending in "rtf" (any
 // case, no dot needed) is Rich Text Format, any other plain text. The rule a
-// reader could miss: a save writes a temporary file beside the target and
-// replaces the target only when the whole content was written, so a failed
-// save keeps both the previous file and the modify flag.
+// reader could miss: a save writes a new file beside the target and replaces
+// the target only when the whole content was written, so a failed save keeps
+// both the previous file and the modify flag.
 #include <stdlib.h>
 #include <string.h>
 
 #include <richedit.h>
 
 #include "../core/keywords.h"
+#include "../services/replace.h"
 #include "../toolkit.h"
 
 enum { kNotFoundDown = 1, kNotFoundUp = -1, kUnknownDirection = 2, kEmptyEditor = 3 };
@@ -27,11 +28,10 @@ struct FileStream {
 };
 
 static DWORD CALLBACK WriteToFile(DWORD_PTR cookie, LPBYTE bytes, LONG count, LONG *written) {
-    FileStream *s = (FileStream *)cookie;
-    DWORD done = 0;
-    BOOL ok = WriteFile(s->file, bytes, (DWORD)count, &done, NULL) && done == (DWORD)count;
-    *written = (LONG)done;
-    if (!ok) s->failed = TRUE;
+    KtReplace *file = (KtReplace *)cookie;
+    ktReplaceWrite(file, bytes, (size_t)count);
+    BOOL ok = !ktReplaceFailed(file);
+    *written = ok ? count : 0;
     return ok ? 0 : 1;
 }
 
@@ -44,48 +44,17 @@ static DWORD CALLBACK ReadFromFile(DWORD_PTR cookie, LPBYTE bytes, LONG count, L
     return ok ? 0 : 1;
 }
 
-// A fresh, uniquely named file in the target's folder, so that the final
-// rename stays on one volume.
-static BOOL MakeTemporaryBeside(const char *path, char *temporary) {
-    char folder[MAX_PATH];
-    size_t length = strlen(path);
-    if (length >= sizeof folder) return FALSE;
-    strcpy(folder, path);
-    char *slash = strrchr(folder, '\\');
-    char *other = strrchr(folder, '/');
-    if (other > slash) slash = other;
-    if (slash)
-        slash[1] = 0;
-    else
-        strcpy(folder, ".");
-    return GetTempFileNameA(folder, "kt", 0, temporary) != 0;
-}
-
 int kt_WordProcSaveFile(HWND editor, const char *path) {
-    if (!path || !*path) return kCannotOpen;
-    DWORD attributes = GetFileAttributesA(path);
-    if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & (FILE_ATTRIBUTE_READONLY | FILE_ATTRIBUTE_DIRECTORY)))
-        return kCannotOpen;
-    char temporary[MAX_PATH];
-    if (!MakeTemporaryBeside(path, temporary)) return kCannotOpen;
-    FileStream out = {CreateFileA(temporary, GENERIC_WRITE, 0, NULL, CREATE_ALWAYS, FILE_FLAG_SEQUENTIAL_SCAN, NULL),
-                      FALSE};
-    if (out.file == INVALID_HANDLE_VALUE) {
-        DeleteFileA(temporary);
-        return kCannotOpen;
-    }
+    KtReplace out;
+    if (ktReplaceBegin(&out, path, FALSE, FALSE) != kReplaceDone) return kCannotOpen;
     EDITSTREAM stream = {(DWORD_PTR)&out, 0, WriteToFile};
     int written = (int)SendMessageA(editor, EM_STREAMOUT, FormatOf(path), (LPARAM)&stream);
-    BOOL ok = !out.failed && stream.dwError == 0;
-    ok = CloseHandle(out.file) && ok;
-    if (!ok) {
-        DeleteFileA(temporary);
+    if (stream.dwError != 0) {
+        ktReplaceAbandon(&out);
         return kNothingMoved;
     }
-    if (!MoveFileExA(temporary, path, MOVEFILE_REPLACE_EXISTING)) {
-        DeleteFileA(temporary);
-        return kCannotOpen;
-    }
+    int result = ktReplaceCode(ktReplaceCommit(&out), kCannotOpen, kNothingMoved);
+    if (result != 0) return result;
     SendMessageA(editor, EM_SETMODIFY, FALSE, 0);
     return written > 0 ? written : kNothingMoved;
 }
