@@ -187,6 +187,10 @@ int kt_EditSetEditable(HWND field, const char *onOff);
  * matching call): return it, do not delete it. */
 HBRUSH kt_EditColors(HWND field, COLORREF text, COLORREF back, HDC dc, HWND control);
 int kt_EditAdvanceFocus(HWND from, HWND to);
+/* Like every whole-file save of the toolkit: written as a new file in the
+ * target's folder and moved over the target, so a failure keeps the previous
+ * file. The folder must be writable; a target that is read-only, a folder,
+ * or open in another program returns 2 (cannot create). */
 int kt_EditSaveFile(HWND field, const char *path);
 int kt_EditLoadFile(HWND field, const char *path);
 /* The font is the caller's to delete, after the field is gone. */

@@ -194,4 +194,23 @@ TEST_F(SaveFailingPartWay, TargetNearTheLongestPathIsSaved) {
     EXPECT_EQ(StrayBesideFiles(folder), 0);
 }
 
+// Another program's open handle stops the move, even one that lets others
+// read and write: the save reports it cannot replace and keeps the file.
+TEST_F(SaveFailingPartWay, TargetHeldOpenElsewhereIsKept) {
+    std::string path = folder + "\\held.txt";
+    WriteBytes(path, "previous");
+    for (DWORD share : {DWORD(0), DWORD(FILE_SHARE_READ | FILE_SHARE_WRITE)}) {
+        SCOPED_TRACE(share);
+        HANDLE other = CreateFileA(path.c_str(), GENERIC_READ, share, NULL, OPEN_EXISTING, 0, NULL);
+        ASSERT_NE(other, INVALID_HANDLE_VALUE);
+        EXPECT_EQ(kt_FileWriteText(path.c_str(), "new"), 2);
+        HWND f = kt_EditCreate(parent, 0, 0, 200, 20, "L", 100);
+        kt_EditSetText(f, "new");
+        EXPECT_EQ(kt_EditSaveFile(f, path.c_str()), 2);
+        CloseHandle(other);
+        EXPECT_EQ(ReadBytes(path), "previous");
+        EXPECT_EQ(StrayBesideFiles(folder), 0);
+    }
+}
+
 }  // namespace
