@@ -105,19 +105,11 @@ static void Flush(KtReplace *r) {
     r->buffered = 0;
 }
 
-static void Put(KtReplace *r, char c) {
-    if (r->buffered == sizeof r->buffer) Flush(r);
-    r->buffer[r->buffered++] = c;
-}
-
-void ktReplaceWrite(KtReplace *r, const void *bytes, size_t count) {
-    if (r->file == INVALID_HANDLE_VALUE || r->failed) return;
-    const char *p = (const char *)bytes;
-    if (r->text) {
-        for (size_t i = 0; i < count && !r->failed; ++i) {
-            if (p[i] == '\n') Put(r, '\r');
-            Put(r, p[i]);
-        }
+static void PutBytes(KtReplace *r, const char *p, size_t count) {
+    // A run longer than the buffer goes out in one write, past the buffer.
+    if (count >= sizeof r->buffer && count <= MAXDWORD) {
+        Flush(r);
+        if (!r->failed && !WriteOut(r, p, (DWORD)count)) r->failed = TRUE;
         return;
     }
     while (count > 0 && !r->failed) {
@@ -128,6 +120,25 @@ void ktReplaceWrite(KtReplace *r, const void *bytes, size_t count) {
         p += take;
         count -= take;
         if (r->buffered == sizeof r->buffer) Flush(r);
+    }
+}
+
+void ktReplaceWrite(KtReplace *r, const void *bytes, size_t count) {
+    if (r->file == INVALID_HANDLE_VALUE || r->failed) return;
+    const char *p = (const char *)bytes;
+    if (!r->text) {
+        PutBytes(r, p, count);
+        return;
+    }
+    // Runs between line feeds go in whole; each line feed as CR LF.
+    while (count > 0 && !r->failed) {
+        const char *feed = (const char *)memchr(p, '\n', count);
+        size_t run = feed ? (size_t)(feed - p) : count;
+        PutBytes(r, p, run);
+        if (!feed) break;
+        PutBytes(r, "\r\n", 2);
+        p = feed + 1;
+        count -= run + 1;
     }
 }
 
