@@ -41,8 +41,11 @@ static void ToolkitWrite(void) {
     if (kt_FileWriteText(gTarget, gText) != 0) BenchFail("kt_FileWriteText failed");
 }
 
-// The same safe scheme in plain calls, with the text already converted.
+// The same safe scheme in plain calls, with the text already converted: the
+// read-only check (the move would replace a read-only file under Wine), the
+// new file, one write, the flush and the move.
 static void RawSafeWrite(void) {
+    if (GetFileAttributesA(gTarget) & FILE_ATTRIBUTE_READONLY) BenchFail("the target is read-only");
     HANDLE file = CreateFileA(gBeside, GENERIC_WRITE, 0, NULL, CREATE_NEW, FILE_ATTRIBUTE_ARCHIVE, NULL);
     DWORD written = 0;
     BOOL ok = file != INVALID_HANDLE_VALUE && WriteFile(file, gOnDisk, (DWORD)gOnDiskLength, &written, NULL) &&
@@ -91,7 +94,7 @@ int main(int argc, char **argv) {
     CheckFile("kt_FileWriteText wrote other bytes");
     RawSafeWrite();
     CheckFile("the raw safe write wrote other bytes");
-    BenchReport("R1 kt_FileWriteText (64 KB), safe save", "CreateFileA beside, WriteFile, FlushFileBuffers, MoveFileExA",
+    BenchReport("R1 kt_FileWriteText (64 KB), safe save", "GetFileAttributesA, CreateFileA beside, WriteFile, FlushFileBuffers, MoveFileExA",
                 safe, "ms", 3, 1.05);
     BenchResult inPlace = BenchCompare(ToolkitSide, RawInPlaceSide, rounds);
     RawInPlaceWrite();
