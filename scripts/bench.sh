@@ -43,6 +43,7 @@ run ./bench_text_controls.exe "$@"
 run ./bench_listview.exe --file bench-table.txt "$@"
 run ./bench_richedit.exe "$@"
 run ./bench_print.exe "$@"
+run ./bench_saves.exe "$@"
 echo
 echo "Machine: $(nproc) cores, $cpu, $("$WINE" --version), Linux $(uname -r);" \
      "runtime figures: the $arch build under $WINEARCH Wine on Xvfb; sizes: the i686 build" \

@@ -187,6 +187,10 @@ int kt_EditSetEditable(HWND field, const char *onOff);
  * matching call): return it, do not delete it. */
 HBRUSH kt_EditColors(HWND field, COLORREF text, COLORREF back, HDC dc, HWND control);
 int kt_EditAdvanceFocus(HWND from, HWND to);
+/* Like every whole-file save of the toolkit: written as a new file in the
+ * target's folder and moved over the target, so a failure keeps the previous
+ * file. The folder must be writable; a target that is read-only, a folder,
+ * or open in another program returns 2 (cannot create). */
 int kt_EditSaveFile(HWND field, const char *path);
 int kt_EditLoadFile(HWND field, const char *path);
 /* The font is the caller's to delete, after the field is gone. */
@@ -1275,8 +1279,8 @@ int kt_IconCount(const char *path);
  * large. On any failure both arrays are left as they were. */
 int kt_IconRead(const char *path, int *palette, int *pixels, int n);
 /* 0 written; 1 cannot create or replace the file; 3 write failed. Written
- * beside the file (path + ".kt-writing") and moved over it, so a failure
- * leaves the previous file as it was. */
+ * beside the file and moved over it, so a failure leaves the previous file
+ * as it was. */
 int kt_IconWrite(const char *path, const int *palette, const int *pixels);
 int kt_IconDraw(HWND window, int x, int y, double size, const int *pixels, const int *palette,
                 COLORREF transparent, const char *style);

@@ -9,6 +9,7 @@
 
 #include "harness.h"
 #include "modal.h"
+#include "services/replace.h"
 
 void ResetToolkitState() {
     kt_LastX = 0;
@@ -49,6 +50,7 @@ void ResetToolkitState() {
     kt_StatusBarWidthSum = 0;
     kt_StatusBarHighestPart = 0;
     kt_StatusBarTop = 0;
+    ktReplaceFailAfterBytes = -1;
 }
 
 namespace {

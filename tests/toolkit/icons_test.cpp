@@ -228,9 +228,6 @@ TEST_F(IconFiles, FailedWriteLeavesThePreviousFile) {
         const char *name;
         std::function<void(const std::string &)> obstruct;
     } cases[] = {
-        // The file written beside cannot be created.
-        {"pending name taken by a folder",
-         [](const std::string &path) { CreateDirectoryA((path + ".kt-writing").c_str(), NULL); }},
         // The replacement is refused.
         {"read-only file",
          [](const std::string &path) { SetFileAttributesA(path.c_str(), FILE_ATTRIBUTE_READONLY); }},
@@ -245,23 +242,10 @@ TEST_F(IconFiles, FailedWriteLeavesThePreviousFile) {
         c.obstruct(path);
         EXPECT_EQ(kt_IconWrite(path.c_str(), pal.data(), p.data()), 1);
         EXPECT_EQ(ReadBytes(path), previous);
-        DWORD pending = GetFileAttributesA((path + ".kt-writing").c_str());
-        EXPECT_TRUE(pending == INVALID_FILE_ATTRIBUTES || (pending & FILE_ATTRIBUTE_DIRECTORY))
-            << "a half-written file was left beside";
+        EXPECT_EQ(StrayBesideFiles(folder), 0) << "a half-written file was left beside";
     }
     std::string nowhere = PathOf("no such folder\\x.ico");
     EXPECT_EQ(kt_IconWrite(nowhere.c_str(), pal.data(), p.data()), 1);
-}
-
-TEST_F(IconFiles, StreamThatRefusesTheBytesIsAFailedWrite) {
-    std::string path = Saved("stream.bin", "x");
-    FILE *readOnly = fopen(path.c_str(), "rb");
-    ASSERT_NE(readOnly, nullptr);
-    EXPECT_NE(ktIconWriteAndClose(readOnly, fixture.data(), fixture.size()), 0);
-    FILE *writable = fopen(path.c_str(), "wb");
-    ASSERT_NE(writable, nullptr);
-    EXPECT_EQ(ktIconWriteAndClose(writable, fixture.data(), fixture.size()), 0);
-    EXPECT_EQ(ReadBytes(path), fixture);
 }
 
 // ---- The malformed corpus ------------------------------------------------

@@ -5,13 +5,12 @@
 // its own beside the target and puts it in the target's place only when
 // every line is written; the reader reads the whole file before it touches
 // the table, so a file that cannot be read leaves the table as it was.
-#include <fcntl.h>
-#include <io.h>
 #include <stdio.h>
 #include <stdlib.h>
 #include <string.h>
 
 #include "../core/keywords.h"
+#include "../services/replace.h"
 #include "listview.h"
 
 enum { kDone = 0, kCannotOpen = 2, kReadWriteFailed = 3 };
@@ -46,64 +45,18 @@ static const Separator *SeparatorOf(const char *keyword) {
     return ktFindKeyword(kSeparators, keyword, kCompareLstrcmpA);
 }
 
-// The target's attributes, or INVALID_FILE_ATTRIBUTES when it is missing.
-// A read-only file or a folder is not written: the rename that replaces the
-// target would replace even a read-only file on some systems.
-static BOOL MayWrite(const char *path, DWORD *attributes) {
-    *attributes = GetFileAttributesA(path);
-    return *attributes == INVALID_FILE_ATTRIBUTES ||
-           !(*attributes & (FILE_ATTRIBUTE_READONLY | FILE_ATTRIBUTE_DIRECTORY));
-}
-
-enum { kSiblingTries = 100 };
-
-// A new file beside the target ("<path>.<process>-<n>.kt~"), open as a
-// text stream: a copy of the target to append to, or empty. Null when none
-// can be made, and then nothing of it is left behind.
-static FILE *OpenSibling(const char *path, BOOL copyTarget, char *sibling) {
-    for (int i = 0; i < kSiblingTries; ++i) {
-        int length = snprintf(sibling, MAX_PATH, "%s.%lu-%d.kt~", path, GetCurrentProcessId(), i);
-        if (length < 0 || length >= MAX_PATH) return NULL;
-        if (copyTarget) {
-            if (CopyFileA(path, sibling, TRUE)) {
-                // The copy takes the target's attributes: it must stay writable.
-                SetFileAttributesA(sibling, FILE_ATTRIBUTE_NORMAL);
-                FILE *stream = fopen(sibling, "a");
-                if (!stream) DeleteFileA(sibling);
-                return stream;
-            }
-        } else {
-            HANDLE file = CreateFileA(sibling, GENERIC_WRITE, 0, NULL, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, NULL);
-            if (file != INVALID_HANDLE_VALUE) {
-                int descriptor = _open_osfhandle((intptr_t)file, _O_WRONLY | _O_TEXT);
-                FILE *stream = descriptor < 0 ? NULL : _fdopen(descriptor, "w");
-                if (!stream) {
-                    if (descriptor < 0) CloseHandle(file);
-                    else _close(descriptor);
-                    DeleteFileA(sibling);
-                }
-                return stream;
-            }
-        }
-        if (GetLastError() != ERROR_FILE_EXISTS && GetLastError() != ERROR_ALREADY_EXISTS) return NULL;
-    }
-    return NULL;
-}
-
-static BOOL WriteRows(HWND list, FILE *file, int columns, const char *tail) {
+static void WriteRows(HWND list, KtReplace *file, int columns, const char *tail) {
     char cell[kWriteCellSize];
     // Asked once: nothing in the loop lets another message change the rows.
     int rows = kt_ListViewGetRowCount(list);
-    for (int row = 0; row < rows; ++row) {
+    for (int row = 0; row < rows && !ktReplaceFailed(file); ++row) {
         for (int column = 0; column < columns; ++column) {
             ktListViewReadCell(list, row, column, cell, sizeof cell);
-            fputs(cell, file);
-            fputs(tail, file);
+            ktReplaceWriteString(file, cell);
+            ktReplaceWriteString(file, tail);
         }
-        fputs("\n", file);
-        if (ferror(file)) return FALSE;
+        ktReplaceWrite(file, "\n", 1);
     }
-    return TRUE;
 }
 
 int kt_ListViewWriteFile(HWND list, const char *mode, const char *path, int columns, const char *separator) {
@@ -113,25 +66,14 @@ int kt_ListViewWriteFile(HWND list, const char *mode, const char *path, int colu
     BOOL append = ktFindKeyword(kAppend, mode, kCompareLstrcmpA) != NULL;
     const Separator *s = SeparatorOf(separator);
     char tail[2] = {(char)(s ? s->character : 0), 0};
-
-    DWORD attributes;
-    if (!MayWrite(path, &attributes)) return kCannotOpen;
-    char sibling[MAX_PATH];
-    FILE *file = OpenSibling(path, append && attributes != INVALID_FILE_ATTRIBUTES, sibling);
-    if (!file) return kCannotOpen;
-    BOOL written = WriteRows(list, file, columns, tail);
-    if (ferror(file)) written = FALSE;
-    clearerr(file);
-    if (fclose(file) != 0) written = FALSE;
-    if (!written) {
-        DeleteFileA(sibling);
-        return kReadWriteFailed;
+    // An append, too, goes through a copy of the target beside it.
+    KtReplace file;
+    int result = ktReplaceBegin(&file, path, TRUE, append);
+    if (result == kReplaceDone) {
+        WriteRows(list, &file, columns, tail);
+        result = ktReplaceCommit(&file);
     }
-    if (!MoveFileExA(sibling, path, MOVEFILE_REPLACE_EXISTING)) {
-        DeleteFileA(sibling);
-        return kCannotOpen;
-    }
-    return kDone;
+    return ktReplaceCode(result, kCannotOpen, kReadWriteFailed);
 }
 
 // The cells of the file as read, before any reaches the table: per cell a

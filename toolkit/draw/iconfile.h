@@ -39,8 +39,4 @@ int ktIconParse(const unsigned char *bytes, size_t length, int n, int *palette, 
 // low byte; a pixel outside 0..15 is written masked, with its low four bits.
 void ktIconFormat(unsigned char *out, const int *palette, const int *pixels);
 
-// File side, in icons.cpp: writes the bytes and closes the stream; non-zero
-// when any of it failed (a short write, a stream error, the final flush).
-int ktIconWriteAndClose(FILE *file, const void *bytes, size_t length);
-
 #endif

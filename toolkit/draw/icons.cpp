@@ -10,6 +10,7 @@
 #include <string.h>
 
 #include "../core/keywords.h"
+#include "../services/replace.h"
 #include "iconfile.h"
 #include "target.h"
 
@@ -71,43 +72,19 @@ int kt_IconRead(const char *path, int *palette, int *pixels, int n) {
     return result;
 }
 
-int ktIconWriteAndClose(FILE *file, const void *bytes, size_t length) {
-    int failed = fwrite(bytes, 1, length, file) != length;
-    if (fflush(file) != 0 || ferror(file)) failed = 1;
-    if (fclose(file) != 0) failed = 1;
-    return failed;
-}
-
-// Written beside the file under this suffix, then moved over it: a failed
-// write leaves the previous file whole.
-static const char kPendingSuffix[] = ".kt-writing";
-
-// A file that opening for writing would refuse. Checked first, since the
-// move does not refuse everywhere (Wine replaces a read-only file).
-static BOOL Unwritable(const char *path) {
-    DWORD attributes = GetFileAttributesA(path);
-    return attributes != INVALID_FILE_ATTRIBUTES &&
-           (attributes & (FILE_ATTRIBUTE_READONLY | FILE_ATTRIBUTE_DIRECTORY));
-}
-
+// Written beside the file and moved over it: a failed write leaves the
+// previous file whole.
 int kt_IconWrite(const char *path, const int *palette, const int *pixels) {
-    if (!path || !palette || !pixels || Unwritable(path)) return kCannotCreate;
+    if (!palette || !pixels) return kCannotCreate;
     unsigned char bytes[kIconFileBytes];
     ktIconFormat(bytes, palette, pixels);
-    size_t pathLength = strlen(path);
-    char *pending = (char *)malloc(pathLength + sizeof kPendingSuffix);
-    if (!pending) return kCannotCreate;
-    memcpy(pending, path, pathLength);
-    memcpy(pending + pathLength, kPendingSuffix, sizeof kPendingSuffix);
-    int result = kWritten;
-    FILE *stream = fopen(pending, "wb");
-    if (!stream) result = kCannotCreate;
-    else if (ktIconWriteAndClose(stream, bytes, sizeof bytes)) result = kWriteFailed;
-    else if (!MoveFileExA(pending, path, MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
-        result = kCannotCreate;
-    if (stream && result != kWritten) remove(pending);
-    free(pending);
-    return result;
+    KtReplace r;
+    int result = ktReplaceBegin(&r, path, FALSE, FALSE);
+    if (result == kReplaceDone) {
+        ktReplaceWrite(&r, bytes, sizeof bytes);
+        result = ktReplaceCommit(&r);
+    }
+    return ktReplaceCode(result, kCannotCreate, kWriteFailed);
 }
 
 /* ---- Palette ------------------------------------------------------------- */

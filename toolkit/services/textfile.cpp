@@ -1,11 +1,14 @@
 // Whole-file text services through the runtime's text-mode streams: a line
-// feed in memory is carriage return + line feed on disk.
+// feed in memory is carriage return + line feed on disk. A write that
+// replaces the content goes through a new file beside the target (a failure
+// keeps the previous file); an append goes onto the file itself.
 #include <shlobj.h>
 #include <limits.h>
 #include <stdio.h>
 #include <string.h>
 
 #include "../core/keywords.h"
+#include "replace.h"
 #include "../toolkit.h"
 
 enum {
@@ -103,8 +106,8 @@ static int TallyLines(const char *path, int lineLimit, BOOL countChars, FileTall
     return CloseStreamFailed(file) ? kCountReadFailed : 0;
 }
 
-static int WriteStream(const char *path, const char *mode, const char *text, const char *tail) {
-    FILE *file = OpenStream(path, mode);
+static int AppendStream(const char *path, const char *text, const char *tail) {
+    FILE *file = OpenStream(path, "a");
     if (!file) return kCannotOpen;
     BOOL failed = fputs(text ? text : "", file) == EOF;
     if (!failed && *tail) failed = fputs(tail, file) == EOF;
@@ -112,9 +115,21 @@ static int WriteStream(const char *path, const char *mode, const char *text, con
     return failed ? kReadWriteFailed : kDone;
 }
 
-int kt_FileWriteText(const char *path, const char *text) { return WriteStream(path, "w", text, ""); }
+// A whole new content, as a text-mode stream would write it, beside the file
+// and then moved over it: a failure keeps the previous file.
+static int ReplaceText(const char *path, const char *text) {
+    KtReplace r;
+    int result = ktReplaceBegin(&r, path, TRUE, FALSE);
+    if (result == kReplaceDone) {
+        ktReplaceWriteString(&r, text);
+        result = ktReplaceCommit(&r);
+    }
+    return ktReplaceCode(result, kCannotOpen, kReadWriteFailed);
+}
 
-int kt_FileClear(const char *path) { return WriteStream(path, "w", "", ""); }
+int kt_FileWriteText(const char *path, const char *text) { return ReplaceText(path, text); }
+
+int kt_FileClear(const char *path) { return ReplaceText(path, ""); }
 
 struct Separator {
     int code;
@@ -150,8 +165,8 @@ int kt_FileAppendText(const char *path, const char *text, int separator) {
     BOOL barelyStarted;
     int probe = ProbeBarelyStarted(path, &barelyStarted);
     if (probe != kDone) return probe;
-    if (barelyStarted) return WriteStream(path, "w", text, "");
-    return WriteStream(path, "a", text, SeparatorText(separator));
+    if (barelyStarted) return ReplaceText(path, text);
+    return AppendStream(path, text, SeparatorText(separator));
 }
 
 int kt_FileCountLines(const char *path) {

@@ -1,14 +1,15 @@
 // Files and search of the rich text editor. A name ending in "rtf" (any
 // case, no dot needed) is Rich Text Format, any other plain text. The rule a
-// reader could miss: a save writes a temporary file beside the target and
-// replaces the target only when the whole content was written, so a failed
-// save keeps both the previous file and the modify flag.
+// reader could miss: a save writes a new file beside the target and replaces
+// the target only when the whole content was written, so a failed save keeps
+// both the previous file and the modify flag.
 #include <stdlib.h>
 #include <string.h>
 
 #include <richedit.h>
 
 #include "../core/keywords.h"
+#include "../services/replace.h"
 #include "../toolkit.h"
 
 enum { kNotFoundDown = 1, kNotFoundUp = -1, kUnknownDirection = 2, kEmptyEditor = 3 };
@@ -24,83 +25,124 @@ static WPARAM FormatOf(const char *path) {
 struct FileStream {
     HANDLE file;
     BOOL failed;
+    DWORD budget;  // bytes still to hand over; the rest of the file is not read
+    BOOL rtf;
+    // Where the RTF filter is: after a backslash, inside a control word's
+    // letters or its number, and how long that part is so far.
+    enum { kText, kBackslash, kLetters, kNumber } state;
+    int run;
 };
 
+// Wine's RTF reader collects a control word with its number in a buffer of
+// 1024 bytes without a bound: a longer one corrupts its heap and the process
+// dies later. RTF's own rule is at most 32 letters and a 16-bit number, so
+// letters and digits beyond that are dropped before the control sees them.
+enum { kMaxControlLetters = 32, kMaxControlNumber = 11 };
+
+static BOOL KeepRtfByte(FileStream *s, BYTE c) {
+    BOOL letter = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+    BOOL digit = (c >= '0' && c <= '9') || c == '-';
+    switch (s->state) {
+    case FileStream::kBackslash:
+        s->state = letter ? FileStream::kLetters : FileStream::kText;
+        s->run = 1;
+        return TRUE;
+    case FileStream::kLetters:
+        if (letter) return ++s->run <= kMaxControlLetters;
+        if (digit) {
+            s->state = FileStream::kNumber;
+            s->run = 1;
+            return TRUE;
+        }
+        break;
+    case FileStream::kNumber:
+        if (digit && !(c == '-')) return ++s->run <= kMaxControlNumber;
+        break;
+    case FileStream::kText:
+        break;
+    }
+    s->state = c == '\\' ? FileStream::kBackslash : FileStream::kText;
+    return TRUE;
+}
+
+// Drops the bytes the filter refuses; returns how many are kept.
+static DWORD FilterRtf(FileStream *s, BYTE *bytes, DWORD count) {
+    DWORD kept = 0;
+    for (DWORD i = 0; i < count; ++i)
+        if (KeepRtfByte(s, bytes[i])) bytes[kept++] = bytes[i];
+    return kept;
+}
+
 static DWORD CALLBACK WriteToFile(DWORD_PTR cookie, LPBYTE bytes, LONG count, LONG *written) {
-    FileStream *s = (FileStream *)cookie;
-    DWORD done = 0;
-    BOOL ok = WriteFile(s->file, bytes, (DWORD)count, &done, NULL) && done == (DWORD)count;
-    *written = (LONG)done;
-    if (!ok) s->failed = TRUE;
+    KtReplace *file = (KtReplace *)cookie;
+    ktReplaceWrite(file, bytes, (size_t)count);
+    BOOL ok = !ktReplaceFailed(file);
+    *written = ok ? count : 0;
     return ok ? 0 : 1;
 }
 
 static DWORD CALLBACK ReadFromFile(DWORD_PTR cookie, LPBYTE bytes, LONG count, LONG *read) {
     FileStream *s = (FileStream *)cookie;
     DWORD done = 0;
-    BOOL ok = ReadFile(s->file, bytes, (DWORD)count, &done, NULL);
+    BOOL ok = TRUE;
+    // A chunk the filter empties entirely must not look like the end.
+    do {
+        DWORD wanted = (DWORD)count < s->budget ? (DWORD)count : s->budget;
+        done = 0;
+        ok = wanted == 0 || ReadFile(s->file, bytes, wanted, &done, NULL);
+        s->budget -= done;
+        if (ok && s->rtf && done > 0) {
+            DWORD kept = FilterRtf(s, bytes, done);
+            if (kept == 0) continue;
+            done = kept;
+        }
+        break;
+    } while (ok);
     *read = (LONG)done;
     if (!ok) s->failed = TRUE;
     return ok ? 0 : 1;
 }
 
-// A fresh, uniquely named file in the target's folder, so that the final
-// rename stays on one volume.
-static BOOL MakeTemporaryBeside(const char *path, char *temporary) {
-    char folder[MAX_PATH];
-    size_t length = strlen(path);
-    if (length >= sizeof folder) return FALSE;
-    strcpy(folder, path);
-    char *slash = strrchr(folder, '\\');
-    char *other = strrchr(folder, '/');
-    if (other > slash) slash = other;
-    if (slash)
-        slash[1] = 0;
-    else
-        strcpy(folder, ".");
-    return GetTempFileNameA(folder, "kt", 0, temporary) != 0;
-}
-
 int kt_WordProcSaveFile(HWND editor, const char *path) {
-    if (!path || !*path) return kCannotOpen;
-    DWORD attributes = GetFileAttributesA(path);
-    if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & (FILE_ATTRIBUTE_READONLY | FILE_ATTRIBUTE_DIRECTORY)))
-        return kCannotOpen;
-    char temporary[MAX_PATH];
-    if (!MakeTemporaryBeside(path, temporary)) return kCannotOpen;
-    FileStream out = {CreateFileA(temporary, GENERIC_WRITE, 0, NULL, CREATE_ALWAYS, FILE_FLAG_SEQUENTIAL_SCAN, NULL),
-                      FALSE};
-    if (out.file == INVALID_HANDLE_VALUE) {
-        DeleteFileA(temporary);
-        return kCannotOpen;
-    }
+    KtReplace out;
+    if (ktReplaceBegin(&out, path, FALSE, FALSE) != kReplaceDone) return kCannotOpen;
     EDITSTREAM stream = {(DWORD_PTR)&out, 0, WriteToFile};
     int written = (int)SendMessageA(editor, EM_STREAMOUT, FormatOf(path), (LPARAM)&stream);
-    BOOL ok = !out.failed && stream.dwError == 0;
-    ok = CloseHandle(out.file) && ok;
-    if (!ok) {
-        DeleteFileA(temporary);
+    if (stream.dwError != 0) {
+        ktReplaceAbandon(&out);
         return kNothingMoved;
     }
-    if (!MoveFileExA(temporary, path, MOVEFILE_REPLACE_EXISTING)) {
-        DeleteFileA(temporary);
-        return kCannotOpen;
-    }
+    int result = ktReplaceCode(ktReplaceCommit(&out), kCannotOpen, kNothingMoved);
+    if (result != 0) return result;
     SendMessageA(editor, EM_SETMODIFY, FALSE, 0);
     return written > 0 ? written : kNothingMoved;
 }
 
 // Read access, sharing reads and writes: a read-only file, or one another
-// program holds open, loads too. A missing file is made empty.
+// program holds open, loads too. A missing file is made empty. The control
+// (Wine's at least) streams in past its text limit: plain text is read only
+// as far as the limit can use (a CR LF may count as one character), and what
+// lies beyond the limit is cut, so a huge file neither fills the memory nor
+// takes minutes.
 int kt_WordProcLoadFile(HWND editor, const char *path) {
     if (!path || !*path) return kCannotOpen;
+    WPARAM format = FormatOf(path);
+    DWORD limit = (DWORD)SendMessageA(editor, EM_GETLIMITTEXT, 0, 0);
+    DWORD budget = format == SF_TEXT && limit < MAXDWORD / 2 - 2 ? 2 * limit + 2 : MAXDWORD;
     FileStream in = {CreateFileA(path, GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, NULL, OPEN_ALWAYS,
                                  FILE_ATTRIBUTE_ARCHIVE | FILE_FLAG_SEQUENTIAL_SCAN, NULL),
-                     FALSE};
+                     FALSE, budget, format == SF_RTF, FileStream::kText, 0};
     if (in.file == INVALID_HANDLE_VALUE) return kCannotOpen;
     EDITSTREAM stream = {(DWORD_PTR)&in, 0, ReadFromFile};
-    int read = (int)SendMessageA(editor, EM_STREAMIN, FormatOf(path), (LPARAM)&stream);
+    int read = (int)SendMessageA(editor, EM_STREAMIN, format, (LPARAM)&stream);
     CloseHandle(in.file);
+    int length = GetWindowTextLengthA(editor);
+    if (limit > 0 && (DWORD)length > limit) {
+        SendMessageA(editor, EM_SETSEL, (WPARAM)limit, (LPARAM)-1);
+        SendMessageA(editor, EM_REPLACESEL, FALSE, (LPARAM)"");
+        SendMessageA(editor, EM_SETSEL, 0, 0);
+        if (read > (int)limit) read = (int)limit;
+    }
     SendMessageA(editor, EM_SETMODIFY, FALSE, 0);
     return read > 0 ? read : kNothingMoved;
 }

@@ -7,6 +7,7 @@
 #include <string.h>
 
 #include "../core/keywords.h"
+#include "../services/replace.h"
 
 enum { kFieldId = 1, kLoadChunk = 999, kLargestFile = 65535 };
 
@@ -165,13 +166,17 @@ int ktFieldAdvanceFocus(HWND from, HWND to) {
 }
 
 int ktTextFileWrite(const char *path, const char *bytes, DWORD length) {
-    HANDLE file = CreateFileA(path, GENERIC_WRITE, 0, NULL, CREATE_ALWAYS,
-                              FILE_ATTRIBUTE_ARCHIVE | FILE_FLAG_SEQUENTIAL_SCAN, NULL);
-    if (file == INVALID_HANDLE_VALUE) return 2;
-    DWORD written = 0;
-    BOOL ok = bytes != NULL && WriteFile(file, bytes, length, &written, NULL);
-    CloseHandle(file);
-    return ok && written == length ? 0 : 3;
+    KtReplace r;
+    int result = ktReplaceBegin(&r, path, FALSE, FALSE);
+    if (result == kReplaceDone && !bytes) {
+        ktReplaceAbandon(&r);
+        return 3;
+    }
+    if (result == kReplaceDone) {
+        ktReplaceWrite(&r, bytes, length);
+        result = ktReplaceCommit(&r);
+    }
+    return ktReplaceCode(result, 2, 3);
 }
 
 int ktFieldSaveFile(HWND field, const char *path) {

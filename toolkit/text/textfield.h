@@ -51,7 +51,8 @@ int ktFieldLoadFile(HWND field, const char *path);
 int ktTextFileOpen(const char *path, HANDLE *file, DWORD *size);
 // The whole such file in a terminated heap block (free it): 0, 2, 3 or 4.
 int ktTextFileRead(const char *path, char **text, DWORD *length);
-// Replaces the file with exactly these bytes: 0, 2 cannot create, 3 write failed.
+// Replaces the file with exactly these bytes, written beside it and moved
+// over it: 0, 2 cannot create or replace, 3 write failed (file unchanged).
 int ktTextFileWrite(const char *path, const char *bytes, DWORD length);
 
 // The operations an edit-like family repeats under its own name, over its
