@@ -2,6 +2,10 @@
 // title and that it has controls, closes it with WM_CLOSE and expects a
 // clean exit:
 //   run_example TITLE PROGRAM.exe [ARGUMENT]
+//   run_example --shot STEM TITLE PROGRAM.exe [ARGUMENT]
+// With --shot it writes the window's outer rectangle ("x y width height") to
+// STEM.rect once the program is idle, and closes the window only when
+// STEM.done exists, so that a script can take its picture in between.
 // A path starting with '/' is a Unix path under Wine (its Z: drive is /).
 #include <windows.h>
 
@@ -37,7 +41,33 @@ static BOOL CALLBACK CountChild(HWND, LPARAM lParam) {
     return TRUE;
 }
 
+static bool Exists(const std::string &path) { return GetFileAttributesA(path.c_str()) != INVALID_FILE_ATTRIBUTES; }
+
+// Hands the window over to the picture script and waits until it is done.
+static int Pose(HWND window, HANDLE process, const std::string &stem) {
+    WaitForInputIdle(process, 5000);
+    RedrawWindow(window, NULL, NULL, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN | RDW_FRAME);
+    RECT r;
+    GetWindowRect(window, &r);
+    std::string rect = stem + ".rect", pending = rect + ".part";
+    FILE *file = std::fopen(pending.c_str(), "w");
+    if (!file) return 1;
+    std::fprintf(file, "%ld %ld %ld %ld\n", r.left, r.top, r.right - r.left, r.bottom - r.top);
+    std::fclose(file);
+    MoveFileExA(pending.c_str(), rect.c_str(), MOVEFILE_REPLACE_EXISTING);
+    for (DWORD deadline = GetTickCount() + 60000; (int)(deadline - GetTickCount()) > 0; Sleep(50))
+        if (Exists(stem + ".done")) return 0;
+    std::printf("no picture taken\n");
+    return 1;
+}
+
 int main(int argc, char **argv) {
+    std::string shot;
+    if (argc > 2 && std::strcmp(argv[1], "--shot") == 0) {
+        shot = WindowsPath(argv[2]);
+        argc -= 2;
+        argv += 2;
+    }
     if (argc < 3) return 2;
     const char *title = argv[1];
     std::string command = "\"" + WindowsPath(argv[2]) + "\"";
@@ -74,6 +104,7 @@ int main(int argc, char **argv) {
         std::printf("window \"%s\" with %d child windows\n", text, children);
         if (std::strcmp(text, title) != 0) std::printf("expected the title \"%s\"\n", title), failures++;
         if (children == 0) std::printf("no controls\n"), failures++;
+        if (!shot.empty() && failures == 0) failures += Pose(search.found, child.hProcess, shot);
         PostMessageA(search.found, WM_CLOSE, 0, 0);
     }
     DWORD exitCode = 1;
