@@ -784,7 +784,10 @@ HFONT kt_WordProcSimpleCreateFont(HWND editor, int points, int weight, int style
 int kt_WordProcSimpleSetFont(HWND editor, HFONT font);
 /* WM_SETTEXT, which the limit does not cut: 0 accepted, 1 refused. */
 int kt_WordProcSimpleSetText(HWND editor, const char *text);
-/* Copies at most limit - 1 characters: the buffer needs the limit in bytes. */
+/* Copies at most limit - 1 characters: the buffer needs the limit in bytes.
+ * An editor whose limit is above 65534 (a maximum of 0 or less gives the
+ * control's own) needs only kt_WordProcSimpleGetLength + 1 bytes: no more
+ * than the whole text and its terminator are ever written. */
 int kt_WordProcSimpleGetText(HWND editor, char *buffer);
 int kt_WordProcSimpleDestroy(HWND editor);
 /* 0 hidden, 1 failed; the editor keeps its place. */
@@ -1033,8 +1036,12 @@ int kt_StatusBarSetPart(HWND bar, int part, int width, const char *type, const c
 int kt_StatusBarSetEmptyPart(HWND bar, int part, int width);
 int kt_StatusBarSetText(HWND bar, int part, const char *type, const char *text);
 /* The buffer must hold the part's text and its terminator (no size is
- * passed). An empty or never laid-out part gives 0 and "". */
+ * passed): prefer kt_StatusBarGetTextSized. An empty or never laid-out part
+ * gives 0 and "". */
 int kt_StatusBarGetText(HWND bar, int part, char *buffer);
+/* The part's text cut to size - 1 characters, always terminated; the number
+ * of characters copied. */
+int kt_StatusBarGetTextSized(HWND bar, int part, char *buffer, int size);
 /* 0 moved, 1 failed. */
 int kt_StatusBarSetTop(HWND bar, int y);
 /* Every status bar of the process takes the colour. The brush it replaces
@@ -1060,11 +1067,14 @@ HWND kt_SpinEditModify(HWND field, int x, int y, int width, int height, const ch
                        const char *align, int limit);
 /* For the parent's WM_VSCROLL: the counter one lower (not below 0) for the
  * upper arrow, one higher for the lower one. The buffer (of the field's limit
- * in bytes) takes what the user typed and is written back into the field. */
+ * in bytes, as for kt_SpinEditGetText) takes what the user typed and is
+ * written back into the field. */
 int kt_SpinEditStep(HWND field, WPARAM wParam, LPARAM lParam, char *buffer, int value);
 int kt_SpinEditSetText(HWND field, const char *text);
 /* Copies at most limit - 1 characters (not kt_EditGetText's limit + 1): the
- * buffer needs the field's limit in bytes. */
+ * buffer needs the field's limit in bytes. A field whose limit is above 65534
+ * (limit 0 gives the platform's maximum) needs only kt_SpinEditGetLength + 1
+ * bytes: no more than the whole text and its terminator are ever written. */
 int kt_SpinEditGetText(HWND field, char *buffer);
 int kt_SpinEditGetLength(HWND field);
 /* The toolkit's copy, valid until the next call; null when the selection is
@@ -1110,8 +1120,13 @@ int kt_ComboInsert(HWND box, int position, const char *text);
 /* The first item beginning with the text, ignoring case. */
 int kt_ComboSelect(HWND box, const char *text);
 /* Position 0 copies at most 254 characters (255 bytes); item n needs
- * kt_ComboGetItemLength + 1 bytes. -1 when there is no such item. */
+ * kt_ComboGetItemLength + 1 bytes: prefer kt_ComboGetItemSized. -1 when
+ * there is no such item. */
 int kt_ComboGetItem(HWND box, int position, char *buffer);
+/* The position's text cut to size - 1 characters, always terminated; the
+ * number of characters copied, -1 (and "") when there is no such item;
+ * 0 for a size below 1. */
+int kt_ComboGetItemSized(HWND box, int position, char *buffer, int size);
 int kt_ComboGetItemLength(HWND box, int position);
 /* The toolkit's 256-byte buffer; with nothing selected at the start it
  * still holds the previous result. */
