@@ -162,6 +162,8 @@ extern WNDPROC kt_EditPasswordPrevProc;
 
 HWND kt_EditCreate(HWND parent, int x, int y, int width, int height, const char *align, int limit);
 HWND kt_EditCreatePassword(HWND parent, int x, int y, int width, int height, int limit);
+/* The successor, carrying the whole text: store it in place of the old
+ * handle. Null when it cannot be made, and then the old field stays as it was. */
 HWND kt_EditModify(HWND field, int x, int y, int width, int height, const char *border,
                    const char *align, int limit);
 int kt_EditSetText(HWND field, const char *text);
@@ -324,7 +326,8 @@ HWND kt_DialogHasFocus(HWND dialog);
 HWND kt_ButtonCreate(HWND parent, int x, int y, int width, int height, const char *caption,
                      const char *align, const char *frame, int id);
 /* Destroys the parent's button of that identifier (no other kind of child)
- * and returns the new one: store it in place of the old handle. */
+ * and returns the new one: store it in place of the old handle. Null when
+ * it cannot be made, and then the old button stays as it was. */
 HWND kt_ButtonModify(HWND parent, int x, int y, int width, int height, const char *caption,
                      const char *align, const char *frame, int id);
 /* The images load from the button's module; a bitmap the toolkit loaded is
@@ -965,7 +968,8 @@ int kt_WordProcFormatBlock(HWND editor, int from, int to, const char *opening, c
  * step past the maximum starts the bar again from 0. */
 HWND kt_ProgressCreate(HWND parent, int x, int y, int width, int height, const char *frame, int maximum,
                        int step);
-/* Destroys the bar and returns the new one, at position 0: store it. */
+/* Destroys the bar and returns the new one, at position 0: store it. Null
+ * when it cannot be made, and then the old bar stays as it was. */
 HWND kt_ProgressModify(HWND bar, int x, int y, int width, int height, const char *frame, int maximum,
                        int step);
 int kt_ProgressStep(HWND bar);
@@ -988,7 +992,8 @@ int kt_ProgressFitParent(HWND bar, int x, int y, int widthDiff, int heightDiff);
  * the low 16 bits of the maximum count (up to 65535). */
 HWND kt_TrackbarCreate(HWND parent, const char *orientation, int x, int y, int width, int height,
                        const char *frame, int maximum, int pageSize, int position);
-/* Destroys the trackbar and returns the new one: store it. */
+/* Destroys the trackbar and returns the new one: store it. Null when it
+ * cannot be made, and then the old trackbar stays as it was. */
 HWND kt_TrackbarModify(HWND slider, const char *orientation, int x, int y, int width, int height,
                        const char *frame, int maximum, int pageSize, int position);
 int kt_TrackbarSetPos(HWND slider, int position);
@@ -1026,7 +1031,8 @@ extern int kt_StatusBarTop;
 /* frame "NOBAR", "NOBARSIZEGRIP", "BAR" or "BARSIZEGRIP". */
 HWND kt_StatusBarCreate(HWND parent, const char *frame);
 /* Destroys the bar, returns the new one (store it) and posts the parent
- * WM_SIZE 0, 0. The parts must be laid out again. */
+ * WM_SIZE 0, 0. The parts must be laid out again. Null when it cannot be
+ * made, and then the old bar stays as it was (no WM_SIZE is posted). */
 HWND kt_StatusBarModify(HWND bar, const char *frame);
 /* Parts 1 to 20, laid out in order, each with its own width; a call for the
  * highest part laid out so far closes the layout (the bar fits the parent
@@ -1062,7 +1068,8 @@ int kt_StatusBarSetFont(HWND bar, HFONT font);
  * Tab is typed into the field and raises no advance request. */
 LRESULT CALLBACK kt_SpinEditProc(HWND field, UINT message, WPARAM wParam, LPARAM lParam);
 HWND kt_SpinEditCreate(HWND parent, int x, int y, int width, int height, const char *align, int limit);
-/* Carries the whole text, whatever the new limit. */
+/* Carries the whole text, whatever the new limit. Null when the new field
+ * cannot be made, and then the old one stays as it was. */
 HWND kt_SpinEditModify(HWND field, int x, int y, int width, int height, const char *frame,
                        const char *align, int limit);
 /* For the parent's WM_VSCROLL: the counter one lower (not below 0) for the

@@ -54,8 +54,10 @@ HWND kt_StatusBarCreate(HWND parent, const char *frame) { return CreateBar(paren
 HWND kt_StatusBarModify(HWND bar, const char *frame) {
     InitCommonControls();
     HWND parent = (HWND)GetWindowLongPtrA(bar, GWLP_HWNDPARENT);
-    DestroyWindow(bar);
+    // Made before the old bar goes: a failed creation keeps the old bar.
     HWND successor = CreateBar(parent, frame);
+    if (!successor) return NULL;
+    DestroyWindow(bar);
     // The parent's own size handling places the new bar.
     PostMessageA(parent, WM_SIZE, 0, 0);
     return successor;
