@@ -162,6 +162,8 @@ extern WNDPROC kt_EditPasswordPrevProc;
 
 HWND kt_EditCreate(HWND parent, int x, int y, int width, int height, const char *align, int limit);
 HWND kt_EditCreatePassword(HWND parent, int x, int y, int width, int height, int limit);
+/* The successor, carrying the whole text: store it in place of the old
+ * handle. Null when it cannot be made, and then the old field stays as it was. */
 HWND kt_EditModify(HWND field, int x, int y, int width, int height, const char *border,
                    const char *align, int limit);
 int kt_EditSetText(HWND field, const char *text);
@@ -329,7 +331,8 @@ HWND kt_DialogHasFocus(HWND dialog);
 HWND kt_ButtonCreate(HWND parent, int x, int y, int width, int height, const char *caption,
                      const char *align, const char *frame, int id);
 /* Destroys the parent's button of that identifier (no other kind of child)
- * and returns the new one: store it in place of the old handle. */
+ * and returns the new one: store it in place of the old handle. Null when
+ * it cannot be made, and then the old button stays as it was. */
 HWND kt_ButtonModify(HWND parent, int x, int y, int width, int height, const char *caption,
                      const char *align, const char *frame, int id);
 /* The images load from the button's module; a bitmap the toolkit loaded is
@@ -790,7 +793,10 @@ HFONT kt_WordProcSimpleCreateFont(HWND editor, int points, int weight, int style
 int kt_WordProcSimpleSetFont(HWND editor, HFONT font);
 /* WM_SETTEXT, which the limit does not cut: 0 accepted, 1 refused. */
 int kt_WordProcSimpleSetText(HWND editor, const char *text);
-/* Copies at most limit - 1 characters: the buffer needs the limit in bytes. */
+/* Copies at most limit - 1 characters: the buffer needs the limit in bytes.
+ * An editor whose limit is above 65534 (a maximum of 0 or less gives the
+ * control's own) needs only kt_WordProcSimpleGetLength + 1 bytes: no more
+ * than the whole text and its terminator are ever written. */
 int kt_WordProcSimpleGetText(HWND editor, char *buffer);
 int kt_WordProcSimpleDestroy(HWND editor);
 /* 0 hidden, 1 failed; the editor keeps its place. */
@@ -1010,7 +1016,8 @@ INT_PTR CALLBACK kt_PrintDlgProc(HWND dialog, UINT message, WPARAM wParam, LPARA
  * step past the maximum starts the bar again from 0. */
 HWND kt_ProgressCreate(HWND parent, int x, int y, int width, int height, const char *frame, int maximum,
                        int step);
-/* Destroys the bar and returns the new one, at position 0: store it. */
+/* Destroys the bar and returns the new one, at position 0: store it. Null
+ * when it cannot be made, and then the old bar stays as it was. */
 HWND kt_ProgressModify(HWND bar, int x, int y, int width, int height, const char *frame, int maximum,
                        int step);
 int kt_ProgressStep(HWND bar);
@@ -1033,7 +1040,8 @@ int kt_ProgressFitParent(HWND bar, int x, int y, int widthDiff, int heightDiff);
  * the low 16 bits of the maximum count (up to 65535). */
 HWND kt_TrackbarCreate(HWND parent, const char *orientation, int x, int y, int width, int height,
                        const char *frame, int maximum, int pageSize, int position);
-/* Destroys the trackbar and returns the new one: store it. */
+/* Destroys the trackbar and returns the new one: store it. Null when it
+ * cannot be made, and then the old trackbar stays as it was. */
 HWND kt_TrackbarModify(HWND slider, const char *orientation, int x, int y, int width, int height,
                        const char *frame, int maximum, int pageSize, int position);
 int kt_TrackbarSetPos(HWND slider, int position);
@@ -1071,7 +1079,8 @@ extern int kt_StatusBarTop;
 /* frame "NOBAR", "NOBARSIZEGRIP", "BAR" or "BARSIZEGRIP". */
 HWND kt_StatusBarCreate(HWND parent, const char *frame);
 /* Destroys the bar, returns the new one (store it) and posts the parent
- * WM_SIZE 0, 0. The parts must be laid out again. */
+ * WM_SIZE 0, 0. The parts must be laid out again. Null when it cannot be
+ * made, and then the old bar stays as it was (no WM_SIZE is posted). */
 HWND kt_StatusBarModify(HWND bar, const char *frame);
 /* Parts 1 to 20, laid out in order, each with its own width; a call for the
  * highest part laid out so far closes the layout (the bar fits the parent
@@ -1081,8 +1090,12 @@ int kt_StatusBarSetPart(HWND bar, int part, int width, const char *type, const c
 int kt_StatusBarSetEmptyPart(HWND bar, int part, int width);
 int kt_StatusBarSetText(HWND bar, int part, const char *type, const char *text);
 /* The buffer must hold the part's text and its terminator (no size is
- * passed). An empty or never laid-out part gives 0 and "". */
+ * passed): prefer kt_StatusBarGetTextSized. An empty or never laid-out part
+ * gives 0 and "". */
 int kt_StatusBarGetText(HWND bar, int part, char *buffer);
+/* The part's text cut to size - 1 characters, always terminated; the number
+ * of characters copied. */
+int kt_StatusBarGetTextSized(HWND bar, int part, char *buffer, int size);
 /* 0 moved, 1 failed. */
 int kt_StatusBarSetTop(HWND bar, int y);
 /* Every status bar of the process takes the colour. The brush it replaces
@@ -1103,16 +1116,20 @@ int kt_StatusBarSetFont(HWND bar, HFONT font);
  * Tab is typed into the field and raises no advance request. */
 LRESULT CALLBACK kt_SpinEditProc(HWND field, UINT message, WPARAM wParam, LPARAM lParam);
 HWND kt_SpinEditCreate(HWND parent, int x, int y, int width, int height, const char *align, int limit);
-/* Carries the whole text, whatever the new limit. */
+/* Carries the whole text, whatever the new limit. Null when the new field
+ * cannot be made, and then the old one stays as it was. */
 HWND kt_SpinEditModify(HWND field, int x, int y, int width, int height, const char *frame,
                        const char *align, int limit);
 /* For the parent's WM_VSCROLL: the counter one lower (not below 0) for the
  * upper arrow, one higher for the lower one. The buffer (of the field's limit
- * in bytes) takes what the user typed and is written back into the field. */
+ * in bytes, as for kt_SpinEditGetText) takes what the user typed and is
+ * written back into the field. */
 int kt_SpinEditStep(HWND field, WPARAM wParam, LPARAM lParam, char *buffer, int value);
 int kt_SpinEditSetText(HWND field, const char *text);
 /* Copies at most limit - 1 characters (not kt_EditGetText's limit + 1): the
- * buffer needs the field's limit in bytes. */
+ * buffer needs the field's limit in bytes. A field whose limit is above 65534
+ * (limit 0 gives the platform's maximum) needs only kt_SpinEditGetLength + 1
+ * bytes: no more than the whole text and its terminator are ever written. */
 int kt_SpinEditGetText(HWND field, char *buffer);
 int kt_SpinEditGetLength(HWND field);
 /* The toolkit's copy, valid until the next call; null when the selection is
@@ -1158,8 +1175,13 @@ int kt_ComboInsert(HWND box, int position, const char *text);
 /* The first item beginning with the text, ignoring case. */
 int kt_ComboSelect(HWND box, const char *text);
 /* Position 0 copies at most 254 characters (255 bytes); item n needs
- * kt_ComboGetItemLength + 1 bytes. -1 when there is no such item. */
+ * kt_ComboGetItemLength + 1 bytes: prefer kt_ComboGetItemSized. -1 when
+ * there is no such item. */
 int kt_ComboGetItem(HWND box, int position, char *buffer);
+/* The position's text cut to size - 1 characters, always terminated; the
+ * number of characters copied, -1 (and "") when there is no such item;
+ * 0 for a size below 1. */
+int kt_ComboGetItemSized(HWND box, int position, char *buffer, int size);
 int kt_ComboGetItemLength(HWND box, int position);
 /* The toolkit's 256-byte buffer; with nothing selected at the start it
  * still holds the previous result. */

@@ -96,11 +96,14 @@ HWND kt_ButtonModify(HWND parent, int x, int y, int width, int height, const cha
                      const char *align, const char *frame, int id) {
     Frame f = FrameOf(frame);
     DWORD alignment = CreationAlignment(align);
-    if (HWND old = parent ? ButtonChild(parent, id) : NULL) DestroyWindow(old);
+    // Found before the new button shares its identifier, destroyed only once
+    // the new one exists: a failed creation keeps the old button.
+    HWND old = parent ? ButtonChild(parent, id) : NULL;
     // The parent's instance, as at creation: the image operations load from it.
     HWND button = CreateWindowExA(f.exStyle, "button", caption, f.style, x, y, width, height, parent,
                                   (HMENU)(INT_PTR)id, InstanceOf(parent), NULL);
     if (!button) return NULL;
+    if (old) DestroyWindow(old);
     SetWindowLongPtrA(button, GWL_STYLE, (LONG_PTR)(f.style | alignment));
     // Hidden and shown again so that it is drawn with the final style.
     ShowWindow(button, SW_HIDE);

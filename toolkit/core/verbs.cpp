@@ -102,16 +102,17 @@ int ktVerbSetWindowText(HWND w, const char *text) {
     return 0;
 }
 
-// Room for limit + 1 characters and the terminator.
-static const unsigned long long kLimitSlack = 2;
-// Above this a buffer of limit + 2 bytes cannot be what the caller holds
-// (limit 0 gives the platform's maximum, 2147483646, and limit + 2 would not
-// even fit an int): the size passed is then that of the text itself.
+// Above this a buffer of limit + slack bytes cannot be what the caller holds
+// (limit 0 gives the platform's maximum, 2147483646 on one line and 2^32 - 1
+// on several, which WM_GETTEXT takes as -1 and answers by writing before the
+// buffer): the size passed is then that of the text itself.
 static const unsigned long long kPlainLimitMax = 65534;
 
-int ktVerbGetTextLimited(HWND w, char *buffer) {
+int ktVerbGetTextLimited(HWND w, char *buffer, int slack) {
+    if (!buffer) return 0;
+    buffer[0] = 0;
     unsigned long long limit = (DWORD)SendMessageA(w, EM_GETLIMITTEXT, 0, 0);
-    unsigned long long size = limit + kLimitSlack;
+    unsigned long long size = limit + (unsigned long long)slack;
     if (limit > kPlainLimitMax) {
         unsigned long long whole = (unsigned long long)GetWindowTextLengthA(w) + 1;
         if (whole < size) size = whole;

@@ -33,7 +33,9 @@ HWND ktVerbClearFocus(void);
 int ktVerbHasFocus(HWND w);
 int ktVerbSetTextMessage(HWND w, const char *text);
 int ktVerbSetWindowText(HWND w, const char *text);
-int ktVerbGetTextLimited(HWND w, char *buffer);
+// WM_GETTEXT with the control's limit + slack as the size, or, for a limit
+// above 65534, no more than the whole text and its terminator.
+int ktVerbGetTextLimited(HWND w, char *buffer, int slack);
 HFONT ktVerbCreateFont(HWND w, int points, int weight, int style, int unused, const char *face);
 int ktVerbSetFont(HWND w, HFONT font);
 int ktVerbSetBackColor(HWND w, COLORREF color);
@@ -83,7 +85,7 @@ int ktVerbGetState(HWND w);
 #define KT_VERB_SETTEXT_WINDOW(F) \
     KT_VERB_LINKAGE int kt_##F##SetText(HWND w, const char *text) { return ktVerbSetWindowText(w, text); }
 #define KT_VERB_GETTEXT_LIMITED(F) \
-    KT_VERB_LINKAGE int kt_##F##GetText(HWND w, char *buffer) { return ktVerbGetTextLimited(w, buffer); }
+    KT_VERB_LINKAGE int kt_##F##GetText(HWND w, char *buffer) { return ktVerbGetTextLimited(w, buffer, 2); }
 #define KT_VERB_CREATEFONT(F)                                                               \
     KT_VERB_LINKAGE HFONT kt_##F##CreateFont(HWND w, int points, int weight, int style, int unused,       \
                              const char *face) {                                          \

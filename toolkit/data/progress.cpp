@@ -32,8 +32,10 @@ HWND kt_ProgressModify(HWND bar, int x, int y, int width, int height, const char
                        int step) {
     InitCommonControls();
     HWND parent = (HWND)GetWindowLongPtrA(bar, GWLP_HWNDPARENT);
-    DestroyWindow(bar);
-    return CreateBar(parent, x, y, width, height, frame, maximum, step);
+    // Made before the old bar goes: a failed creation keeps the old bar.
+    HWND successor = CreateBar(parent, x, y, width, height, frame, maximum, step);
+    if (successor) DestroyWindow(bar);
+    return successor;
 }
 
 int kt_ProgressStep(HWND bar) {

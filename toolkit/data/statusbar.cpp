@@ -4,6 +4,7 @@
 // miss: the layout is process-wide, shared by every status bar, and a call
 // for the highest part laid out so far closes it (the sum starts again at
 // 0); part numbers outside 1 to 20 do nothing. Keywords compare with lstrcmpA.
+#include <stdlib.h>
 #include <string.h>
 
 #include "../core/keywords.h"
@@ -53,8 +54,10 @@ HWND kt_StatusBarCreate(HWND parent, const char *frame) { return CreateBar(paren
 HWND kt_StatusBarModify(HWND bar, const char *frame) {
     InitCommonControls();
     HWND parent = (HWND)GetWindowLongPtrA(bar, GWLP_HWNDPARENT);
-    DestroyWindow(bar);
+    // Made before the old bar goes: a failed creation keeps the old bar.
     HWND successor = CreateBar(parent, frame);
+    if (!successor) return NULL;
+    DestroyWindow(bar);
     // The parent's own size handling places the new bar.
     PostMessageA(parent, WM_SIZE, 0, 0);
     return successor;
@@ -105,6 +108,21 @@ int kt_StatusBarGetText(HWND bar, int part, char *buffer) {
     if (!IsPart(part)) return 0;
     LRESULT result = SendMessageA(bar, SB_GETTEXTA, (WPARAM)(part - 1), (LPARAM)buffer);
     buffer[LOWORD(result)] = 0;
+    return (int)strlen(buffer);
+}
+
+int kt_StatusBarGetTextSized(HWND bar, int part, char *buffer, int size) {
+    if (!buffer || size <= 0) return 0;
+    buffer[0] = 0;
+    if (!IsPart(part)) return 0;
+    // SB_GETTEXTA takes no size: read into a block of the part's own length.
+    DWORD length = LOWORD(SendMessageA(bar, SB_GETTEXTLENGTHA, (WPARAM)(part - 1), 0));
+    char *text = (char *)calloc((size_t)length + 1, 1);
+    if (!text) return 0;
+    SendMessageA(bar, SB_GETTEXTA, (WPARAM)(part - 1), (LPARAM)text);
+    text[length] = 0;
+    lstrcpynA(buffer, text, size);
+    free(text);
     return (int)strlen(buffer);
 }
 

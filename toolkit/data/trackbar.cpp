@@ -62,8 +62,10 @@ HWND kt_TrackbarModify(HWND slider, const char *orientation, int x, int y, int w
                        const char *frame, int maximum, int pageSize, int position) {
     InitCommonControls();
     HWND parent = (HWND)GetWindowLongPtrA(slider, GWLP_HWNDPARENT);
-    DestroyWindow(slider);
-    return CreateSlider(parent, orientation, x, y, width, height, frame, maximum, pageSize, position);
+    // Made before the old trackbar goes: a failed creation keeps the old one.
+    HWND successor = CreateSlider(parent, orientation, x, y, width, height, frame, maximum, pageSize, position);
+    if (successor) DestroyWindow(slider);
+    return successor;
 }
 
 int kt_TrackbarSetPos(HWND slider, int position) {

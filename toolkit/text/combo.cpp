@@ -156,6 +156,18 @@ static char *CopyEntry(HWND box, int position) {
     return text;
 }
 
+int kt_ComboGetItemSized(HWND box, int position, char *buffer, int size) {
+    if (!buffer || size <= 0) return 0;
+    buffer[0] = 0;
+    // Read whole into a block of the entry's own length, then cut: the
+    // control copies an item with no size of its own.
+    char *text = CopyEntry(box, position);
+    if (!text) return -1;
+    lstrcpynA(buffer, text, size);
+    free(text);
+    return (int)strlen(buffer);
+}
+
 int kt_ComboSaveFile(HWND box, int position, const char *path) {
     char *text = CopyEntry(box, position);
     // An absent item writes nothing: the file is left as it was.

@@ -290,11 +290,8 @@ int kt_WordProcSimpleSetText(HWND editor, const char *text) {
     return SendMessageA(editor, WM_SETTEXT, 0, (LPARAM)text) ? 0 : 1;
 }
 
-int kt_WordProcSimpleGetText(HWND editor, char *buffer) {
-    if (!buffer) return 0;
-    buffer[0] = 0;
-    return (int)SendMessageA(editor, WM_GETTEXT, (WPARAM)ktFieldGetLimit(editor), (LPARAM)buffer);
-}
+// The limit itself is the size; the default limit of 0 reads back as 2^32 - 1.
+int kt_WordProcSimpleGetText(HWND editor, char *buffer) { return ktVerbGetTextLimited(editor, buffer, 0); }
 
 int kt_WordProcSimpleSetFont(HWND editor, HFONT font) { return ktFieldSetFont(editor, font); }
 

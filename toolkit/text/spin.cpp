@@ -44,7 +44,7 @@ HWND kt_SpinEditModify(HWND field, int x, int y, int width, int height, const ch
 int kt_SpinEditStep(HWND field, WPARAM wParam, LPARAM lParam, char *buffer, int value) {
     if ((HWND)lParam != field) return value;
     if (SendMessageA(field, EM_GETMODIFY, 0, 0)) {
-        if (buffer) SendMessageA(field, WM_GETTEXT, (WPARAM)ktFieldGetLimit(field), (LPARAM)buffer);
+        if (buffer) ktVerbGetTextLimited(field, buffer, 0);
         SendMessageA(field, EM_SETMODIFY, FALSE, 0);
     }
     if (LOWORD(wParam) == SB_LINEUP && value >= 1) value--;
@@ -54,11 +54,8 @@ int kt_SpinEditStep(HWND field, WPARAM wParam, LPARAM lParam, char *buffer, int 
     return value;
 }
 
-int kt_SpinEditGetText(HWND field, char *buffer) {
-    if (!buffer) return 0;
-    buffer[0] = 0;
-    return (int)SendMessageA(field, WM_GETTEXT, (WPARAM)ktFieldGetLimit(field), (LPARAM)buffer);
-}
+// The limit itself is the size (not limit + 2 as in the edit field).
+int kt_SpinEditGetText(HWND field, char *buffer) { return ktVerbGetTextLimited(field, buffer, 0); }
 
 KT_FIELD_COPIES(SpinEdit, gSpinBrush, gSpinSelection)
 

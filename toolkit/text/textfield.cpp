@@ -86,12 +86,15 @@ char *ktFieldCopyWholeText(HWND w) {
     return text;
 }
 
+// The new field is made before the old one goes, so that a failed creation
+// keeps the old field and its text.
 HWND ktFieldRecreate(HWND field, DWORD exStyle, DWORD style, int x, int y, int width, int height,
                      int limit) {
     HWND parent = (HWND)GetWindowLongPtrA(field, GWLP_HWNDPARENT);
+    HWND successor = ktFieldCreate(parent, exStyle, style, x, y, width, height);
+    if (!successor) return NULL;
     char *text = ktFieldCopyWholeText(field);
     DestroyWindow(field);
-    HWND successor = ktFieldCreate(parent, exStyle, style, x, y, width, height);
     SendMessageA(successor, EM_LIMITTEXT, (WPARAM)limit, 0);
     SetWindowTextA(successor, text ? text : "");
     free(text);

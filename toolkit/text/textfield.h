@@ -25,8 +25,9 @@ DWORD ktFieldAlignment(const char *keyword);
 void ktFieldFrame(const char *keyword, DWORD *exStyle, DWORD *style);
 // The whole text of a window in a heap block of its own (free it), or null.
 char *ktFieldCopyWholeText(HWND w);
-// Destroys the field and makes a new one under the same parent carrying its
-// whole text (the new limit does not cut it); the caller subclasses it.
+// Makes a new field under the same parent carrying the old one's whole text
+// (the new limit does not cut it), then destroys the old one; the caller
+// subclasses it. Null, with the old field untouched, when creation fails.
 HWND ktFieldRecreate(HWND field, DWORD exStyle, DWORD style, int x, int y, int width, int height,
                      int limit);
 // Replaces *selection with a copy of the selected text; null when the
