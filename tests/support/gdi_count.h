@@ -14,4 +14,24 @@ inline int CountGdiObjects() {
     return live;
 }
 
+// USER objects of this process: its windows and its menus. Wine's user
+// handles are indexed the same way (the high half 0 matches any generation),
+// but the table is shared by every process, so a window is counted only
+// when it is this process's. Icons and cursors are not counted.
+struct UserObjects {
+    int windows, menus;
+};
+
+inline UserObjects CountUserObjects() {
+    UserObjects count = {0, 0};
+    DWORD self = GetCurrentProcessId();
+    for (UINT_PTR index = 1; index <= 0xFFFF; ++index) {
+        DWORD owner = 0;
+        if (IsWindow((HWND)index) && GetWindowThreadProcessId((HWND)index, &owner) && owner == self)
+            ++count.windows;
+        if (IsMenu((HMENU)index)) ++count.menus;
+    }
+    return count;
+}
+
 #endif

@@ -1,0 +1,139 @@
+#!/bin/bash
+# Runs the reliability checks and writes their table into README.md between
+# <!-- reliability:begin --> and <!-- reliability:end -->, one function per
+# section, every figure from this run. Also prints the table.
+#   bash scripts/reliability.sh          short run: each fuzzer 30 s, the soak
+#                                        as CI runs it
+#   bash scripts/reliability.sh --full   each fuzzer 10 min, 5,000 cycles per
+#                                        control family, 50,000 calls per drawing
+#                                        operation, 100,000 calculator Enters
+# KT_FUZZ_SECONDS, KT_SOAK_CYCLES, KT_SOAK_DRAWS and KT_SOAK_ENTERS override
+# either. Fails when any check fails (the table is written all the same).
+set -euo pipefail
+source "$(dirname "${BASH_SOURCE[0]}")/wine-env.sh"
+cd "$KT_ROOT"
+
+if [ "${1:-}" = --full ]; then
+    mode=full
+    : "${KT_FUZZ_SECONDS:=600}" "${KT_SOAK_CYCLES:=5000}" "${KT_SOAK_DRAWS:=50000}" "${KT_SOAK_ENTERS:=100000}"
+else
+    mode=short
+    : "${KT_FUZZ_SECONDS:=30}" "${KT_SOAK_CYCLES:=200}" "${KT_SOAK_DRAWS:=2000}" "${KT_SOAK_ENTERS:=2000}"
+fi
+export KT_SOAK_CYCLES KT_SOAK_DRAWS KT_SOAK_ENTERS
+
+bash scripts/install-deps.sh
+arch="$(kt_detect_arch)"
+build="${KT_BUILD_DIR:-build/test-$arch}"
+work="$build/reliability"
+mkdir -p "$work"
+failed=0
+
+row() { echo "| $1 | $2 | $3 | $4 | $5 |"; }
+
+# ---- Fuzzing: each native fuzzer for a bounded time on its seed corpus ----
+fuzz_section() {
+    local what=(
+        "icon icon file reader (toolkit/draw/iconfile.cpp)"
+        "table table file line splitter (toolkit/data/tablesplit.cpp)"
+        "lines text file line measurer (toolkit/services/linereader.h)"
+        "number number formatter, read back as atof reads (toolkit/services/numtext.cpp)"
+    )
+    local entry name line runs findings
+    for entry in "${what[@]}"; do
+        name="${entry%% *}"
+        set +e
+        line=$(bash fuzz/run.sh --seconds "$KT_FUZZ_SECONDS" --build "$build/fuzz" "$name" | grep "^fuzz $name:")
+        set -e
+        runs=$(echo "$line" | sed -n 's/.*: \([0-9]*\) executions.*/\1/p')
+        findings=$(echo "$line" | sed -n 's/.*, \([0-9]*\) findings/\1/p')
+        local result=PASS
+        if [ "${findings:-1}" != 0 ]; then result=FAIL; failed=1; fi
+        row "Fuzzing" "${entry#* }" "${KT_FUZZ_SECONDS} s, libFuzzer + ASan + UBSan" \
+            "${runs:-0} executions, ${findings:-?} findings" "$result"
+    done
+}
+
+# Runs a test program of the Wine build with the soak's counts and prints
+# its "SOAK |" lines; a failing program fails the section.
+soak_lines() {
+    local program="$1" out="$work/$1.log"
+    set +e
+    (cd "$build/tests" && KT_RUN_TIMEOUT=14400 "$KT_ROOT/scripts/winerun" "./$program.exe" >"$KT_ROOT/$out" 2>&1)
+    local status=$?
+    set -e
+    tr -d '\r' <"$out" | grep '^SOAK |' || true
+    if [ $status -ne 0 ]; then
+        echo "$program failed (exit $status), see $out" >&2
+        failed=1
+    fi
+}
+
+# "SOAK | name | count | GDI a -> b | windows a -> b | menus a -> b ..." as a row.
+soak_row() {
+    local section="$1" line="$2"
+    IFS='|' read -r _ name count rest <<<"$line"
+    name="$(echo "$name" | sed 's/^ *//;s/ *$//')"
+    count="$(echo "$count" | sed 's/^ *//;s/ *$//')"
+    local figures result=PASS
+    figures="$(echo "$rest" | sed 's/^ *//;s/ *$//;s/ *| */, /g;s/->/→/g')"
+    # Every "a -> b" of handles must be equal; results wrong must be 0.
+    while read -r a b; do
+        [ "$a" = "$b" ] || result=FAIL
+    done < <(echo "$rest" | grep -o '\(GDI\|windows\|menus\) [0-9]* -> [0-9]*' | awk '{print $2, $4}')
+    if echo "$rest" | grep -q 'results wrong [1-9]'; then result=FAIL; fi
+    if echo "$rest" | grep -q 'private KiB'; then
+        local before peak
+        before=$(echo "$rest" | sed -n 's/.*private KiB \([0-9]*\) -> .*/\1/p')
+        peak=$(echo "$rest" | sed -n 's/.*peak \([0-9]*\)).*/\1/p')
+        [ "$peak" -le $((before + 256)) ] || result=FAIL
+    fi
+    [ $result = PASS ] || failed=1
+    row "$section" "$name" "$count" "$figures" "$result"
+}
+
+# ---- Handle soak: every control family and drawing operation -------------
+soak_section() {
+    local line
+    while IFS= read -r line; do soak_row "Handle soak" "$line"; done < <(soak_lines soak_test)
+}
+
+# ---- Calculator soak: random Enters through the real message loop -------
+calculator_section() {
+    local line
+    while IFS= read -r line; do soak_row "Calculator soak" "$line"; done < <(soak_lines calculator_soak_test)
+}
+
+kt_build "$arch" "$build" -- soak_test calculator_soak_test >/dev/null
+kt_start_wine "$arch"
+
+load_before="$(cut -d' ' -f1-3 /proc/loadavg)"
+table="$work/table.md"
+{
+    echo "| Section | What | Run | Figures | Result |"
+    echo "|---|---|---|---|---|"
+    fuzz_section
+    soak_section
+    calculator_section
+} >"$table"
+load_after="$(cut -d' ' -f1-3 /proc/loadavg)"
+{
+    echo
+    echo "Made by \`bash scripts/reliability.sh${1:+ $1}\` ($mode run), $(date -u +%Y-%m-%d), $arch build"
+    echo "under $(wine --version 2>/dev/null || echo Wine), $(nproc) cores; load average before: $load_before, after: $load_after."
+} >>"$table"
+cat "$table"
+
+# The table replaces whatever stood between the markers.
+python3 - "$table" <<'EOF'
+import sys
+table = open(sys.argv[1]).read().rstrip("\n")
+readme = open("README.md").read()
+begin, end = "<!-- reliability:begin -->", "<!-- reliability:end -->"
+if begin not in readme or end not in readme:
+    sys.exit("README.md has no reliability markers")
+head, rest = readme.split(begin, 1)
+_, tail = rest.split(end, 1)
+open("README.md", "w").write(head + begin + "\n" + table + "\n" + end + tail)
+EOF
+exit $failed
