@@ -9,6 +9,7 @@
 #                                        operation, 100,000 calculator Enters
 # KT_FUZZ_SECONDS, KT_SOAK_CYCLES, KT_SOAK_DRAWS and KT_SOAK_ENTERS override
 # either. Fails when any check fails (the table is written all the same).
+# The fuzzers run beside the soaks (one native core, one for Wine).
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/wine-env.sh"
 cd "$KT_ROOT"
@@ -105,22 +106,30 @@ calculator_section() {
 }
 
 kt_build "$arch" "$build" -- soak_test calculator_soak_test >/dev/null
+# A prefix of its own: no test run shares its wineserver or its desktop.
+export KT_WINEPREFIX="${KT_WINEPREFIX:-$KT_ROOT/build/wine-reliability-$arch}"
 kt_start_wine "$arch"
 
 load_before="$(cut -d' ' -f1-3 /proc/loadavg)"
+started=$SECONDS
+# The native fuzzers take one core while the soaks run under Wine beside them.
+fuzz_section >"$work/fuzz.rows" &
+fuzzing=$!
+{ soak_section; calculator_section; } >"$work/soak.rows"
+wait $fuzzing || true
 table="$work/table.md"
 {
     echo "| Section | What | Run | Figures | Result |"
     echo "|---|---|---|---|---|"
-    fuzz_section
-    soak_section
-    calculator_section
+    cat "$work/fuzz.rows" "$work/soak.rows"
 } >"$table"
+grep -q '| FAIL |$' "$table" && failed=1
 load_after="$(cut -d' ' -f1-3 /proc/loadavg)"
 {
     echo
     echo "Made by \`bash scripts/reliability.sh${1:+ $1}\` ($mode run), $(date -u +%Y-%m-%d), $arch build"
-    echo "under $(wine --version 2>/dev/null || echo Wine), $(nproc) cores; load average before: $load_before, after: $load_after."
+    echo "under $(wine --version 2>/dev/null || echo Wine), $(nproc) cores, $(( (SECONDS - started) / 60 )) minutes;"
+    echo "load average before: $load_before, after: $load_after."
 } >>"$table"
 cat "$table"
 

@@ -94,6 +94,7 @@ TEST(CalculatorSoak, RandomEntersKeepTheFormulaHandlesAndMemory) {
     int warmUp = enters / 10 < 200 ? enters / 10 : 200;
     Handles before{};
     SIZE_T memoryBefore = 0, memoryPeak = 0;
+    DWORD start = GetTickCount();
     int wrong = 0;
     std::string firstWrong;
     for (int i = 0; i < enters; ++i) {
@@ -127,9 +128,9 @@ TEST(CalculatorSoak, RandomEntersKeepTheFormulaHandlesAndMemory) {
     SIZE_T memoryAfter = PrivateBytes();
     if (memoryAfter > memoryPeak) memoryPeak = memoryAfter;
 
-    printf("SOAK | Calculator | %d Enters | GDI %d -> %d | windows %d -> %d | menus %d -> %d"
+    printf("SOAK | Calculator | %d Enters in %lu s | GDI %d -> %d | windows %d -> %d | menus %d -> %d"
            " | private KiB %lu -> %lu (peak %lu) | results wrong %d\n",
-           enters, before.gdi, after.gdi, before.windows, after.windows, before.menus, after.menus,
+           enters, (GetTickCount() - start + 500) / 1000, before.gdi, after.gdi, before.windows, after.windows, before.menus, after.menus,
            (unsigned long)(memoryBefore / 1024), (unsigned long)(memoryAfter / 1024),
            (unsigned long)(memoryPeak / 1024), wrong);
     EXPECT_EQ(wrong, 0) << firstWrong << " (seed " << seed << ")";

@@ -48,6 +48,13 @@ INT_PTR CALLBACK QuietDialogProc(HWND, UINT message, WPARAM, LPARAM) { return me
 
 COLORREF ColourOf(int i) { return i % 2 ? RGB(200, 30, 30) : RGB(30, 30, 200); }
 
+// A control's context for the colour requests a parent answers.
+void WithDc(HWND window, const std::function<void(HDC)> &use) {
+    HDC dc = GetDC(window);
+    use(dc);
+    ReleaseDC(window, dc);
+}
+
 // Deletes a font the caller owns once the control that used it is gone.
 void DeleteFont(HFONT font) {
     if (font) DeleteObject(font);
@@ -60,6 +67,7 @@ const SoakRow kFamilies[] = {
          kt_WindowModify(w, i % 2 ? "TOOLWIN_CLO" : "CLO");
          kt_WindowSetBackColor(w, ColourOf(i));
          kt_WindowSetIcon(w, "SOAK_ICON");
+         kt_WindowSetLook(w, i % 2 ? "FLAT" : "FLAT_BORDER");
          kt_WindowDestroy(w);
      }},
     {"Dialog",
@@ -67,6 +75,7 @@ const SoakRow kFamilies[] = {
          HWND d = kt_DialogCreate(parent, "Soak", 20, 20, 240, 120, "CLO", QuietDialogProc);
          kt_DialogModify(d, i % 2 ? "TOOLWIN_CLO" : "MIN_MAX_CLO");
          kt_DialogSetIcon(d, "SOAK_ICON");
+         kt_DialogSetLook(d, i % 2 ? "FLAT" : "FLAT_BORDER");
          kt_DialogEnd(d);
      }},
     {"Edit field",
@@ -76,6 +85,7 @@ const SoakRow kFamilies[] = {
          f = kt_EditModify(f, 10, 10, 120, 22, i % 2 ? "SUNKEN" : "FLAT", "NR", 30);
          HFONT font = kt_EditCreateFont(f, 10, 700, 1, 0, "Arial");
          kt_EditSetFont(f, font);
+         WithDc(f, [&](HDC dc) { kt_EditColors(f, ColourOf(i), ColourOf(i + 1), dc, f); });
          HWND password = kt_EditCreatePassword(parent, 10, 40, 100, 20, 8);
          kt_EditDestroy(password);
          kt_EditDestroy(f);
@@ -88,6 +98,7 @@ const SoakRow kFamilies[] = {
          f = kt_SpinEditModify(f, 10, 10, 90, 24, i % 2 ? "SUNKEN" : "FLAT", "NL", 8);
          HFONT font = kt_SpinEditCreateFont(f, 9, 400, 2, 0, "Arial");
          kt_SpinEditSetFont(f, font);
+         WithDc(f, [&](HDC dc) { kt_SpinEditColors(f, ColourOf(i), ColourOf(i + 1), dc, f); });
          kt_SpinEditDestroy(f);
          DeleteFont(font);
      }},
@@ -107,6 +118,7 @@ const SoakRow kFamilies[] = {
          e = kt_WordProcSimpleModify(e, 10, 10, 220, 110, i % 2 ? "SUNKEN" : "FLAT", "VHSCROLL", 0);
          HFONT font = kt_WordProcSimpleCreateFont(e, 10, 400, 0, 0, "Courier New");
          kt_WordProcSimpleSetFont(e, font);
+         WithDc(e, [&](HDC dc) { kt_WordProcSimpleColors(e, ColourOf(i), ColourOf(i + 1), dc, e); });
          kt_WordProcSimpleDestroy(e);
          DeleteFont(font);
      }},
@@ -117,6 +129,7 @@ const SoakRow kFamilies[] = {
          e = kt_WordProcModify(e, 10, 10, 220, 110, i % 2 ? "SUNKEN" : "FLAT", "VHSCROLL", 0);
          HFONT font = kt_WordProcCreateFont(e, 10, 400, 0, 0, "Arial");
          kt_WordProcSetFont(e, font);
+         kt_WordProcSetColors(e, ColourOf(i), ColourOf(i + 1));
          kt_WordProcDestroy(e);
          DeleteFont(font);
      }},
@@ -134,6 +147,12 @@ const SoakRow kFamilies[] = {
      [](HWND parent, int i) {
          HWND b = kt_DrawButtonCreate(parent, 10, 10, 60, 30, i % 2 ? "B" : "", 101);
          kt_DrawButtonPress(b);
+         WithDc(b, [&](HDC dc) {
+             DRAWITEMSTRUCT item = {ODT_BUTTON, 101, 0, ODA_DRAWENTIRE, (UINT)(i % 2 ? ODS_SELECTED : 0), b, dc,
+                                    {0, 0, 60, 30}, 0};
+             kt_DrawButtonPaint(b, 101, &item, "SOAK_BITMAP", "SOAK_PRESSED");
+         });
+         kt_DrawButtonShowBitmap(b, "SOAK_PRESSED");
          kt_DrawButtonRelease(b);
          kt_DrawButtonResize(b, 64, 32);
          kt_DrawButtonDestroy(b);
@@ -200,6 +219,7 @@ const SoakRow kFamilies[] = {
          }
          HFONT font = kt_ListViewCreateFont(l, 9, 400, 0, 0, "Arial");
          kt_ListViewSetFont(l, font);
+         kt_ListViewSetColors(l, ColourOf(i), ColourOf(i + 1));
          kt_ListViewDestroy(l);
          DeleteFont(font);
      }},
@@ -293,13 +313,15 @@ TEST_P(FamilySoak, CreatedRestyledDestroyedWithoutGrowth) {
     ASSERT_NE(parent, nullptr);
     for (int i = 0; i < kWarmUp; ++i) row.cycle(parent, i);
     Handles before = CountHandles();
+    DWORD start = GetTickCount();
     for (int i = 0; i < cycles; ++i) {
         row.cycle(parent, i);
         if (i % 50 == 0) PumpMessages();
     }
     Handles after = CountHandles();
-    printf("SOAK | %s | %d cycles | GDI %d -> %d | windows %d -> %d | menus %d -> %d\n", row.family, cycles,
-           before.gdi, after.gdi, before.windows, after.windows, before.menus, after.menus);
+    printf("SOAK | %s | %d cycles in %lu s | GDI %d -> %d | windows %d -> %d | menus %d -> %d\n", row.family,
+           cycles, (GetTickCount() - start + 500) / 1000, before.gdi, after.gdi, before.windows, after.windows,
+           before.menus, after.menus);
     EXPECT_EQ(after.gdi, before.gdi);
     EXPECT_EQ(after.windows, before.windows);
     EXPECT_EQ(after.menus, before.menus);
@@ -318,13 +340,15 @@ TEST_P(DrawingSoak, CalledOverAndOverWithoutGrowth) {
     for (int i = 0; i < KT_ICON_PIXELS; ++i) gPixels[i] = i % 17;
     for (int i = 0; i < kWarmUp; ++i) row.draw(window, i);
     Handles before = CountHandles();
+    DWORD start = GetTickCount();
     for (int i = 0; i < calls; ++i) {
         row.draw(window, i);
         if (i % 500 == 0) PumpMessages();
     }
     Handles after = CountHandles();
-    printf("SOAK | %s | %d calls | GDI %d -> %d | windows %d -> %d | menus %d -> %d\n", row.operation, calls,
-           before.gdi, after.gdi, before.windows, after.windows, before.menus, after.menus);
+    printf("SOAK | %s | %d calls in %lu s | GDI %d -> %d | windows %d -> %d | menus %d -> %d\n", row.operation,
+           calls, (GetTickCount() - start + 500) / 1000, before.gdi, after.gdi, before.windows, after.windows,
+           before.menus, after.menus);
     EXPECT_EQ(after.gdi, before.gdi);
     EXPECT_EQ(after.windows, before.windows);
     EXPECT_EQ(after.menus, before.menus);
