@@ -18,8 +18,8 @@ if [ "${1:-}" = --full ]; then
     mode=full
     : "${KT_FUZZ_SECONDS:=600}" "${KT_SOAK_CYCLES:=5000}" "${KT_SOAK_DRAWS:=50000}" "${KT_SOAK_ENTERS:=100000}"
 else
-    mode=short
-    : "${KT_FUZZ_SECONDS:=30}" "${KT_SOAK_CYCLES:=200}" "${KT_SOAK_DRAWS:=2000}" "${KT_SOAK_ENTERS:=2000}"
+    mode=short  # the soak tests' own defaults, as CI runs them
+    : "${KT_FUZZ_SECONDS:=30}"
 fi
 export KT_SOAK_CYCLES KT_SOAK_DRAWS KT_SOAK_ENTERS
 

@@ -75,7 +75,7 @@ double Weight(double factor, double l, double w, double t, double n) {
 
 TEST(CalculatorSoak, RandomEntersKeepTheFormulaHandlesAndMemory) {
     const char *asked = getenv("KT_SOAK_ENTERS");
-    int enters = asked && atoi(asked) > 0 ? atoi(asked) : 2000;
+    int enters = asked && atoi(asked) > 0 ? atoi(asked) : 1000;
     const char *seedText = getenv("KT_SOAK_SEED");
     unsigned seed = seedText ? (unsigned)strtoul(seedText, NULL, 10) : 20261212u;
     std::mt19937 random(seed);

@@ -14,23 +14,36 @@ inline int CountGdiObjects() {
     return live;
 }
 
-// USER objects of this process: its windows and its menus. Wine's user
-// handles are indexed the same way (the high half 0 matches any generation),
-// but the table is shared by every process, so a window is counted only
-// when it is this process's. Icons and cursors are not counted.
+// USER objects of this process: its windows and its menus. Windows are
+// enumerated (top-level, message-only and every descendant): walking the
+// 65,535 handle values with IsWindow asks the server once per value for
+// every window that is not this process's. Menus are walked: IsMenu answers
+// from the process's own table. Icons and cursors are not counted.
 struct UserObjects {
     int windows, menus;
 };
 
+inline BOOL CALLBACK CountWindow(HWND, LPARAM count) {
+    ++*(int *)count;
+    return TRUE;
+}
+
+inline BOOL CALLBACK CountOwnWindow(HWND window, LPARAM count) {
+    DWORD owner = 0;
+    GetWindowThreadProcessId(window, &owner);
+    if (owner != GetCurrentProcessId()) return TRUE;
+    ++*(int *)count;
+    EnumChildWindows(window, CountWindow, count);  // every descendant
+    return TRUE;
+}
+
 inline UserObjects CountUserObjects() {
     UserObjects count = {0, 0};
-    DWORD self = GetCurrentProcessId();
-    for (UINT_PTR index = 1; index <= 0xFFFF; ++index) {
-        DWORD owner = 0;
-        if (IsWindow((HWND)index) && GetWindowThreadProcessId((HWND)index, &owner) && owner == self)
-            ++count.windows;
+    EnumWindows(CountOwnWindow, (LPARAM)&count.windows);
+    for (HWND w = NULL; (w = FindWindowExA(HWND_MESSAGE, w, NULL, NULL)) != NULL;)
+        CountOwnWindow(w, (LPARAM)&count.windows);
+    for (UINT_PTR index = 1; index <= 0xFFFF; ++index)
         if (IsMenu((HMENU)index)) ++count.menus;
-    }
     return count;
 }
 

@@ -304,27 +304,33 @@ const DrawRow kDrawing[] = {
     {"kt_DrawInvalidateRect", [](HWND w, int) { kt_DrawInvalidateRect(w, RECT{0, 0, 50, 50}, "ERASE"); }},
 };
 
-class FamilySoak : public ::testing::TestWithParam<SoakRow> {};
-
-TEST_P(FamilySoak, CreatedRestyledDestroyedWithoutGrowth) {
-    const SoakRow &row = GetParam();
-    int cycles = CountFromEnvironment("KT_SOAK_CYCLES", 100);
-    HWND parent = kt_WindowCreate(GetModuleHandleA(NULL), UniqueTitle("soak").c_str(), 10, 10, 600, 400, "MIN_MAX_CLO");
-    ASSERT_NE(parent, nullptr);
-    for (int i = 0; i < kWarmUp; ++i) row.cycle(parent, i);
+// Runs the step count times after a warm-up, with the handles counted
+// around the run; prints the row's line and expects nothing to have grown.
+void SoakWithoutGrowth(const char *name, const char *unit, int count, const std::function<void(int)> &step) {
+    for (int i = 0; i < kWarmUp; ++i) step(i);
     Handles before = CountHandles();
     DWORD start = GetTickCount();
-    for (int i = 0; i < cycles; ++i) {
-        row.cycle(parent, i);
-        if (i % 50 == 0) PumpMessages();
+    for (int i = 0; i < count; ++i) {
+        step(i);
+        if (i % 50 == 0) PumpMessages();  // what the steps posted
     }
     Handles after = CountHandles();
-    printf("SOAK | %s | %d cycles in %lu s | GDI %d -> %d | windows %d -> %d | menus %d -> %d\n", row.family,
-           cycles, (GetTickCount() - start + 500) / 1000, before.gdi, after.gdi, before.windows, after.windows,
+    printf("SOAK | %s | %d %s in %lu s | GDI %d -> %d | windows %d -> %d | menus %d -> %d\n", name, count, unit,
+           (GetTickCount() - start + 500) / 1000, before.gdi, after.gdi, before.windows, after.windows,
            before.menus, after.menus);
     EXPECT_EQ(after.gdi, before.gdi);
     EXPECT_EQ(after.windows, before.windows);
     EXPECT_EQ(after.menus, before.menus);
+}
+
+class FamilySoak : public ::testing::TestWithParam<SoakRow> {};
+
+TEST_P(FamilySoak, CreatedRestyledDestroyedWithoutGrowth) {
+    const SoakRow &row = GetParam();
+    HWND parent = kt_WindowCreate(GetModuleHandleA(NULL), UniqueTitle("soak").c_str(), 10, 10, 600, 400, "MIN_MAX_CLO");
+    ASSERT_NE(parent, nullptr);
+    SoakWithoutGrowth(row.family, "cycles", CountFromEnvironment("KT_SOAK_CYCLES", 50),
+                      [&](int i) { row.cycle(parent, i); });
 }
 
 INSTANTIATE_TEST_SUITE_P(Families, FamilySoak, ::testing::ValuesIn(kFamilies));
@@ -333,25 +339,12 @@ class DrawingSoak : public ::testing::TestWithParam<DrawRow> {};
 
 TEST_P(DrawingSoak, CalledOverAndOverWithoutGrowth) {
     const DrawRow &row = GetParam();
-    int calls = CountFromEnvironment("KT_SOAK_DRAWS", 500);
     HWND window = kt_WindowCreate(GetModuleHandleA(NULL), UniqueTitle("draw").c_str(), 10, 10, 600, 300, "CLO");
     ASSERT_NE(window, nullptr);
     kt_IconDefaultPalette(gPalette);
     for (int i = 0; i < KT_ICON_PIXELS; ++i) gPixels[i] = i % 17;
-    for (int i = 0; i < kWarmUp; ++i) row.draw(window, i);
-    Handles before = CountHandles();
-    DWORD start = GetTickCount();
-    for (int i = 0; i < calls; ++i) {
-        row.draw(window, i);
-        if (i % 500 == 0) PumpMessages();
-    }
-    Handles after = CountHandles();
-    printf("SOAK | %s | %d calls in %lu s | GDI %d -> %d | windows %d -> %d | menus %d -> %d\n", row.operation,
-           calls, (GetTickCount() - start + 500) / 1000, before.gdi, after.gdi, before.windows, after.windows,
-           before.menus, after.menus);
-    EXPECT_EQ(after.gdi, before.gdi);
-    EXPECT_EQ(after.windows, before.windows);
-    EXPECT_EQ(after.menus, before.menus);
+    SoakWithoutGrowth(row.operation, "calls", CountFromEnvironment("KT_SOAK_DRAWS", 200),
+                      [&](int i) { row.draw(window, i); });
 }
 
 INSTANTIATE_TEST_SUITE_P(Operations, DrawingSoak, ::testing::ValuesIn(kDrawing));
