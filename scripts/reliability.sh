@@ -14,6 +14,12 @@ set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/wine-env.sh"
 cd "$KT_ROOT"
 
+# The counts given from outside, for the table's note of how it was made.
+given=""
+for name in KT_FUZZ_SECONDS KT_SOAK_CYCLES KT_SOAK_DRAWS KT_SOAK_ENTERS; do
+    [ -n "${!name:-}" ] && given+="$name=${!name} "
+done
+
 if [ "${1:-}" = --full ]; then
     mode=full
     : "${KT_FUZZ_SECONDS:=600}" "${KT_SOAK_CYCLES:=5000}" "${KT_SOAK_DRAWS:=50000}" "${KT_SOAK_ENTERS:=100000}"
@@ -127,7 +133,7 @@ grep -q '| FAIL |$' "$table" && failed=1
 load_after="$(cut -d' ' -f1-3 /proc/loadavg)"
 {
     echo
-    echo "Made by \`bash scripts/reliability.sh${1:+ $1}\` ($mode run), $(date -u +%Y-%m-%d), $arch build"
+    echo "Made by \`${given}bash scripts/reliability.sh${1:+ $1}\` ($mode run), $(date -u +%Y-%m-%d), $arch build"
     echo "under $(wine --version 2>/dev/null || echo Wine), $(nproc) cores, $(( (SECONDS - started) / 60 )) minutes;"
     echo "load average before: $load_before, after: $load_after."
 } >>"$table"
