@@ -8,7 +8,8 @@ set -euo pipefail
 PACKAGES=(cmake g++-mingw-w64-i686-posix binutils-mingw-w64-i686
           g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64
           wine wine32:i386 wine64 fonts-wine
-          xvfb xauth x11-apps imagemagick xdotool googletest zip unzip)
+          xvfb xauth x11-apps imagemagick xdotool googletest zip unzip
+          clang libclang-rt-14-dev)  # native fuzzers: libFuzzer and the sanitizers
 
 missing=()
 for p in "${PACKAGES[@]}"; do

@@ -197,6 +197,25 @@ TEST_F(IconFiles, CountsAndNumbersOnlyThirtyTwoSquareSixteenColourImages) {
     EXPECT_EQ(pixels, FixturePixels());
 }
 
+// A drawing whose bottom row spells a 32 by 32 4-bit header in its colour
+// bits (2 8 0 0 0 0 0 0 2 0 ...): the file still holds one image.
+TEST_F(IconFiles, HeaderSpelledByPixelsIsNoImageOfItsOwn) {
+    const int bottomRow[32] = {2, 8, 0, 0, 0, 0, 0, 0, 2, 0, 0, 0, 0, 0, 0, 0,
+                               4, 0, 0, 0, 0, 0, 0, 0, 0, 1, 0, 0, 0, 4, 0, 0};
+    Pixels drawing;
+    kt_IconFill(drawing.data(), 0);
+    for (int x = 0; x < 32; ++x) drawing[31 * 32 + x] = bottomRow[x];
+    std::string path = PathOf("spelled.ico");
+    ASSERT_EQ(kt_IconWrite(path.c_str(), FixturePalette().data(), drawing.data()), 0);
+    ASSERT_EQ(ReadBytes(path).substr(126, 15), fixture.substr(kImageAt, 15));
+
+    EXPECT_EQ(kt_IconCount(path.c_str()), 1);
+    EXPECT_EQ(Read(path, 2), 1);
+    EXPECT_TRUE(Untouched());
+    ASSERT_EQ(Read(path, 1), 0);
+    EXPECT_EQ(pixels, drawing);
+}
+
 TEST_F(IconFiles, MissingFileIsCannotOpen) {
     std::string path = PathOf("absent.ico");
     EXPECT_EQ(kt_IconCount(path.c_str()), -1);

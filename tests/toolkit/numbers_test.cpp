@@ -104,6 +104,8 @@ INSTANTIATE_TEST_SUITE_P(
                       SizedCase{9.99e99, 0, 20, nullptr},
                       SizedCase{1e300, 8, 8, nullptr},     // decimals dropped to fit
                       SizedCase{1e300, 0, 6, ""},          // not even "1e+300" fits
+                      // "2e+308" and "1.80e+308" would read back as infinity
+                      SizedCase{1.7e308, 0, 64, nullptr}, SizedCase{DBL_MAX, 2, 64, nullptr},
                       SizedCase{123.0, 0, 3, ""},          // "123" needs 4 bytes
                       SizedCase{INFINITY, 0, 3, ""}, SizedCase{INFINITY, 0, 4, "inf"},
                       SizedCase{-INFINITY, 5, 5, "-inf"}));

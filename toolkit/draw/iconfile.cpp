@@ -36,15 +36,23 @@ static bool ImageBeginsAt(const unsigned char *bytes, size_t length, size_t at) 
     return true;
 }
 
-// Calls found(offset) for each image in order until it answers false.
+// Calls found(offset) for each image in order until it answers false. The
+// search goes on after an image's last byte: its palette and pixels may
+// spell a header (a drawing can), and that is no image of its own.
 template <class Found> static void ScanImages(const unsigned char *bytes, size_t length, Found found) {
     if (!bytes || length < sizeof kSignature) return;
-    const unsigned char *p = bytes, *end = bytes + (length - sizeof kSignature) + 1;
-    while (p < end) {
-        p = (const unsigned char *)memchr(p, kSignature[0], (size_t)(end - p));
+    const size_t last = length - sizeof kSignature;  // the last offset a header fits at
+    size_t at = 0;
+    while (at <= last) {
+        const unsigned char *p = (const unsigned char *)memchr(bytes + at, kSignature[0], last - at + 1);
         if (!p) return;
-        if (ImageBeginsAt(bytes, length, (size_t)(p - bytes)) && !found((size_t)(p - bytes))) return;
-        ++p;
+        at = (size_t)(p - bytes);
+        if (!ImageBeginsAt(bytes, length, at)) {
+            ++at;
+            continue;
+        }
+        if (!found(at) || last - at < kImageBytes) return;
+        at += kImageBytes;
     }
 }
 
