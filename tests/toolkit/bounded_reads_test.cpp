@@ -105,7 +105,9 @@ protected:
         const SizedRow &row = GetParam();
         Guarded g;
         EXPECT_EQ(read(g.buffer(), row.size), row.copied);
-        if (row.size > 0) EXPECT_EQ(std::string(g.buffer()), std::string(kText, row.copied));
+        if (row.size > 0) {
+            EXPECT_EQ(std::string(g.buffer()), std::string(kText, row.copied));
+        }
         EXPECT_TRUE(g.OnlyFirst(row.size > 0 ? (size_t)row.copied + 1 : 0));
     }
 };
