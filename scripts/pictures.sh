@@ -32,7 +32,7 @@ shoot() {
     local name="$1" title="$2" program="$3" stem
     shift 3
     stem="$(mktemp -u "$KT_ROOT/build/shot-XXXXXX")"
-    "$WINE" "$build/kt_run_example.exe" --shot "$stem" "$title" "$program" "$@" >"$stem.log" 2>&1 &
+    "$WINE" "$build/tests/kt_run_example.exe" --shot "$stem" "$title" "$program" "$@" >"$stem.log" 2>&1 &
     local runner=$!
     for _ in $(seq 1 600); do
         [ -s "$stem.rect" ] && break
