@@ -9,7 +9,7 @@
 
 #include "../toolkit.h"
 
-enum { kReplaceBufferSize = 8192 };
+enum { kReplaceBufferSize = 65536 };
 
 enum KtReplaceResult {
     kReplaceDone = 0,
