@@ -336,7 +336,7 @@ HWND kt_ButtonCreate(HWND parent, int x, int y, int width, int height, const cha
 HWND kt_ButtonModify(HWND parent, int x, int y, int width, int height, const char *caption,
                      const char *align, const char *frame, int id);
 /* The images load from the button's module; a bitmap the toolkit loaded is
- * freed when the next image replaces it. */
+ * freed when the next image replaces it or the button is destroyed. */
 int kt_ButtonSetBitmap(HWND button, const char *align, const char *bitmapName);
 int kt_ButtonSetIcon(HWND button, const char *align, const char *iconName);
 int kt_ButtonSetSystemIcon(HWND button, const char *align, const char *systemIcon);
