@@ -336,7 +336,7 @@ HWND kt_ButtonCreate(HWND parent, int x, int y, int width, int height, const cha
 HWND kt_ButtonModify(HWND parent, int x, int y, int width, int height, const char *caption,
                      const char *align, const char *frame, int id);
 /* The images load from the button's module; a bitmap the toolkit loaded is
- * freed when the next image replaces it. */
+ * freed when the next image replaces it or the button is destroyed. */
 int kt_ButtonSetBitmap(HWND button, const char *align, const char *bitmapName);
 int kt_ButtonSetIcon(HWND button, const char *align, const char *iconName);
 int kt_ButtonSetSystemIcon(HWND button, const char *align, const char *systemIcon);
@@ -716,13 +716,12 @@ COLORREF kt_CommonDlgColor(HWND owner);
  * takes the choice; null on cancel. */
 HFONT kt_CommonDlgFont(HWND window, const char *effects, const char *mode, HFONT font);
 /* 0 chosen, 1 cancelled. result "FILENAME" or "PATH" (or null) sets the
- * owner's text, also after a cancel (the previous choice). filter
+ * owner's text to the choice; a cancel changes no text. filter
  * "TXT_FILTER", "ALL_FILTER", "C_DEV_FILTER", "NONE_FILTER" or "OWN_FILTER"
  * (ownFilter, copied); any other keeps the previous filter. */
 int kt_CommonDlgOpen(HWND owner, const char *title, const char *result, const char *filter,
                      const char *ownFilter);
-/* As kt_CommonDlgOpen; asks before an existing file is chosen, and after a
- * cancel changes no text. */
+/* As kt_CommonDlgOpen; asks before an existing file is chosen. */
 int kt_CommonDlgSave(HWND owner, const char *title, const char *result, const char *filter,
                      const char *ownFilter);
 /* Owned by the window's parent. 1 a printer was chosen (kt_PrintSetup.hDC),

@@ -175,6 +175,41 @@ TEST_F(Button, RepeatedBitmapsLeaveNoGdiObjectBehind) {
     DeleteObject(mine);
 }
 
+// The bitmap the toolkit loaded goes with its button, however the button
+// goes: destroyed, replaced by Modify or with its parent. One the caller took
+// back with BM_SETIMAGE, and the caller's own, stay the caller's.
+TEST_F(Button, LoadedBitmapIsFreedWithItsButton) {
+    auto cycle = [&] {
+        HWND b = Make("C", "NORMAL", 21);
+        kt_ButtonSetBitmap(b, "C", "NORMAL_BITMAP");
+        kt_ButtonSetBitmap(b, "L", "NORMAL_BITMAP");
+        kt_ButtonDestroy(b);
+        kt_ButtonSetBitmap(Make("C", "NORMAL", 22), "C", "NORMAL_BITMAP");
+        HWND again = kt_ButtonModify(parent, 10, 10, 120, 40, "x", "C", "NORMAL", 22);
+        kt_ButtonSetBitmap(again, "C", "NORMAL_BITMAP");
+        kt_ButtonDestroy(again);
+        HWND holder = CreateWindowExA(0, "STATIC", "", WS_CHILD | WS_VISIBLE, 0, 0, 200, 100, parent, NULL,
+                                      GetModuleHandleA(NULL), NULL);
+        kt_ButtonSetBitmap(kt_ButtonCreate(holder, 0, 0, 50, 30, "", "C", "NORMAL", 23), "C", "NORMAL_BITMAP");
+        DestroyWindow(holder);
+    };
+    cycle();  // what the first use leaves for good (cached device contexts)
+    int before = CountGdiObjects();
+    for (int i = 0; i < 20; ++i) cycle();
+    EXPECT_EQ(CountGdiObjects(), before);
+
+    HWND b = Make("C", "NORMAL", 24);
+    kt_ButtonSetBitmap(b, "C", "NORMAL_BITMAP");
+    HBITMAP mine = CreateBitmap(4, 4, 1, 32, NULL);
+    HBITMAP taken = (HBITMAP)SendMessageA(b, BM_SETIMAGE, IMAGE_BITMAP, (LPARAM)mine);
+    ASSERT_NE(taken, nullptr);
+    kt_ButtonDestroy(b);
+    EXPECT_EQ(GetObjectType(mine), (DWORD)OBJ_BITMAP);
+    EXPECT_EQ(GetObjectType(taken), (DWORD)OBJ_BITMAP);
+    DeleteObject(mine);
+    DeleteObject(taken);
+}
+
 TEST_F(Button, TextIsCutTo254Characters) {
     HWND b = Make();
     std::string longText(300, 'x');

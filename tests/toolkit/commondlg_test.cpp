@@ -172,12 +172,25 @@ TEST_F(CommonDialogTest, OpenShowsTheFiltersAndReportsTheChoice) {
     EXPECT_EQ(open(nullptr, "NO_SUCH_FILTER", nullptr, false), 1);
     EXPECT_EQ(types, (std::vector<std::string>{"Plåtar (*.plt)", "Alla"}));
     EXPECT_EQ(TextOf(owner), file);  // untouched without a result keyword
-    // A cancel with "PATH" shows the previous choice again.
+    // A cancel leaves the owner's text as it was, also with a result keyword.
     SetWindowTextA(owner, "other");
     EXPECT_EQ(open("PATH", "C_DEV_FILTER", nullptr, false), 1);
     EXPECT_EQ(types, (std::vector<std::string>{"Programkod (*.c,*.cpp,*.h)", "Resursfiler (*.rc,*.res,*.rh)",
                                                "Alla filer (*.*)"}));
-    EXPECT_EQ(TextOf(owner), file);
+    EXPECT_EQ(TextOf(owner), "other");
+}
+
+// A window that names the open file in its title keeps its title when the
+// user cancels, before any choice and after one.
+TEST_F(CommonDialogTest, CancelledOpenKeepsTheOwnersTitle) {
+    const std::string title = TextOf(owner);
+    for (const char *result : {"FILENAME", "PATH"}) {
+        ModalDriver dialog;
+        dialog.Press(IDCANCEL);
+        EXPECT_EQ(kt_CommonDlgOpen(owner, "Öppna", result, "TXT_FILTER", nullptr), 1);
+        EXPECT_FALSE(dialog.stuck);
+        EXPECT_EQ(TextOf(owner), title) << result;
+    }
 }
 
 TEST_F(CommonDialogTest, SaveOverAnExistingFileAsksFirst) {

@@ -52,8 +52,11 @@ static const SystemIcon kSystemIcons[] = {
 static const DWORD kImageBaseStyles[] = {0x50000040, 0x50000041, 0x50400041, 0x50400042};
 static const int kAlignmentSteps = 10;
 static const LONG kDisabledVisibleChild = 0x57FFFFFF;
-// The bitmap the toolkit loaded for a button, freed when the button hands it back.
+// The bitmap the toolkit loaded for a button, freed when the button hands it
+// back or is destroyed, and the procedure the button had before the one that
+// frees it (a caller's subclass may be in the chain: kept per button).
 static const char kLoadedBitmap[] = "kt_ButtonBitmap";
+static const char kPreviousProc[] = "kt_ButtonProc";
 static const int kTextBufferSize = 255;
 
 static DWORD CreationAlignment(const char *keyword) {
@@ -147,14 +150,38 @@ static void SetImage(HWND button, UINT type, HANDLE image) {
     }
 }
 
+// Frees the loaded bitmap as the button goes, if it still shows it: one a
+// caller took back with BM_SETIMAGE is the caller's.
+static LRESULT CALLBACK FreeBitmapProc(HWND button, UINT message, WPARAM wParam, LPARAM lParam) {
+    WNDPROC previous = (WNDPROC)GetPropA(button, kPreviousProc);
+    HANDLE loaded = NULL;
+    if (message == WM_NCDESTROY) {
+        loaded = GetPropA(button, kLoadedBitmap);
+        if (loaded && (HANDLE)SendMessageA(button, BM_GETIMAGE, IMAGE_BITMAP, 0) != loaded) loaded = NULL;
+        RemovePropA(button, kLoadedBitmap);
+        RemovePropA(button, kPreviousProc);
+    }
+    LRESULT result = previous ? CallWindowProcA(previous, button, message, wParam, lParam)
+                              : DefWindowProcA(button, message, wParam, lParam);
+    if (loaded) DeleteObject(loaded);
+    return result;
+}
+
 int kt_ButtonSetBitmap(HWND button, const char *align, const char *bitmapName) {
     if (!PrepareImageStyle(button, align, BS_BITMAP)) return 0;
     HBITMAP bitmap = LoadBitmapA(InstanceOf(button), bitmapName);
     SetImage(button, IMAGE_BITMAP, bitmap);
-    if (bitmap && (HBITMAP)SendMessageA(button, BM_GETIMAGE, IMAGE_BITMAP, 0) == bitmap)
-        SetPropA(button, kLoadedBitmap, bitmap);
-    else if (bitmap)
+    if (!bitmap) return 0;
+    if ((HBITMAP)SendMessageA(button, BM_GETIMAGE, IMAGE_BITMAP, 0) != bitmap) {
         DeleteObject(bitmap);  // the button did not take it
+        return 0;
+    }
+    SetPropA(button, kLoadedBitmap, bitmap);
+    if (!GetPropA(button, kPreviousProc)) {
+        // Recorded before the switch: the first message may arrive at once.
+        SetPropA(button, kPreviousProc, (HANDLE)GetWindowLongPtrA(button, GWLP_WNDPROC));
+        SetWindowLongPtrA(button, GWLP_WNDPROC, (LONG_PTR)FreeBitmapProc);
+    }
     return 0;
 }
 

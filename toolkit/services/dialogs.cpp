@@ -222,11 +222,13 @@ static void ShowResult(const FileDialog *dialog, HWND owner, const char *result)
 
 int kt_CommonDlgOpen(HWND owner, const char *title, const char *result, const char *filter,
                      const char *ownFilter) {
-    BOOL chosen = RunFileDialog(&gOpenDialog, owner, title, filter, ownFilter,
-                                OFN_EXPLORER | OFN_FILEMUSTEXIST | OFN_ALLOWMULTISELECT | OFN_HIDEREADONLY,
-                                FALSE);
+    // A cancel changes no text, as in Save: writing the previous choice back
+    // would empty the owner's title before any choice.
+    if (!RunFileDialog(&gOpenDialog, owner, title, filter, ownFilter,
+                       OFN_EXPLORER | OFN_FILEMUSTEXIST | OFN_ALLOWMULTISELECT | OFN_HIDEREADONLY, FALSE))
+        return 1;
     ShowResult(&gOpenDialog, owner, result);
-    return chosen ? 0 : 1;
+    return 0;
 }
 
 int kt_CommonDlgSave(HWND owner, const char *title, const char *result, const char *filter,
