@@ -31,11 +31,11 @@ inline COLORREF WindowPixel(HWND w, int x, int y) {
     return c;
 }
 
-// The target is MEMORY into a fresh canvas for each test; a hidden window
-// stands for the window every drawing operation takes.
-class MemoryDrawing : public ::testing::Test {
+// The target is MEMORY into a fresh canvas of Width by Height for each test;
+// a hidden window stands for the window every drawing operation takes.
+template <int Width, int Height> class SizedMemoryDrawing : public ::testing::Test {
 protected:
-    static constexpr int kWidth = 220, kHeight = 120;
+    static constexpr int kWidth = Width, kHeight = Height;
     Canvas canvas{};
     HWND window = NULL;
 
@@ -83,5 +83,7 @@ protected:
         return CountPixels(c, all, kPaper) == kWidth * kHeight;
     }
 };
+
+using MemoryDrawing = SizedMemoryDrawing<220, 120>;
 
 #endif

@@ -424,28 +424,15 @@ Pixels ProbeImage() {
     return p;
 }
 
-class IconDrawing : public ::testing::Test {
+class IconDrawing : public SizedMemoryDrawing<360, 360> {
 protected:
-    static constexpr int kSide = 360;
-    Canvas canvas{};
-    HWND window = NULL;
+    static constexpr int kSide = kWidth;
     Palette palette;
 
     void SetUp() override {
-        window = CreateWindowExA(0, "STATIC", "", WS_POPUP, 0, 0, 50, 50, NULL, NULL,
-                                 GetModuleHandleA(NULL), NULL);
-        canvas = MakeCanvas(kSide, kSide, kPaper);
-        kt_DrawSetTarget(NULL, "MEMORY");
-        kt_DrawSetMemoryDC(canvas.dc);
+        SizedMemoryDrawing::SetUp();
         kt_IconDefaultPalette(palette.data());
     }
-    void TearDown() override {
-        kt_DrawSetMemoryDC(NULL);
-        kt_DrawSetTarget(NULL, "CLIENT");
-        FreeCanvas(canvas);
-        DestroyWindow(window);
-    }
-    COLORREF At(int x, int y) const { return GetPixel(canvas.dc, x, y); }
     COLORREF Cell(int row, int column, int dx, int dy) const {
         return At(kOriginX + column * 10 + dx, kOriginY + row * 10 + dy);
     }
